@@ -25,9 +25,7 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-void WriteMovie(const fs::path& file) {
-    WriteFile(file, std::string(20000, 'M'));
-}
+void WriteMovie(const fs::path& file) { WriteFile(file, std::string(20000, 'M')); }
 
 // A folder with a saved card of 20 texts, 20 pictures and 10 sounds.
 class FiftyObjectCard {

@@ -45,7 +45,8 @@ void AddPicture(CardDocument& document, std::int32_t width, std::int32_t height,
     picture.SetWidth(width);
     picture.SetHeight(height);
     picture.SetEffectName(effect);
-    std::filesystem::copy_file(jpeg, MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
+    std::filesystem::copy_file(jpeg,
+                               MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
                                std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -93,7 +94,8 @@ BENCHMARK(BusyCard)->Unit(benchmark::kMillisecond);
 void LargePicture(benchmark::State& state) {
     BenchFolder folder;
     const std::filesystem::path jpeg = folder.Path() / "large.jpg";
-    const std::string command = "convert -size 800x600 plasma:fractal -quality 75 '" + jpeg.string() + "'";
+    const std::string command =
+        "convert -size 800x600 plasma:fractal -quality 75 '" + jpeg.string() + "'";
     if (std::system(command.c_str()) != 0) {
         state.SkipWithError("ImageMagick's convert could not draw the 800 x 600 picture");
         return;

@@ -27,9 +27,11 @@ std::vector<std::int16_t> MinuteOfStereo() {
     samples.reserve(kFrames * kChannels);
     for (std::size_t i = 0; i < kFrames; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        samples.push_back(static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * 220 * t) *
-                                                    std::sin(2 * std::numbers::pi * 0.5 * t)));
-        samples.push_back(static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 331 * t)));
+        samples.push_back(
+            static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * 220 * t) *
+                                      std::sin(2 * std::numbers::pi * 0.5 * t)));
+        samples.push_back(
+            static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 331 * t)));
     }
     return samples;
 }
@@ -40,8 +42,10 @@ void BM_AdpcmEncodeMinuteOfStereo(benchmark::State& state) {
     for (auto _ : state) {
         quillot::AdpcmEncoder encoder(kChannels);
         // In pieces of one block, as sound files are read.
-        for (std::size_t at = 0; at < samples.size(); at += quillot::AdpcmEncoder::kBlockFrames * kChannels) {
-            const std::size_t count = std::min(samples.size() - at, quillot::AdpcmEncoder::kBlockFrames * kChannels);
+        for (std::size_t at = 0; at < samples.size();
+             at += quillot::AdpcmEncoder::kBlockFrames * kChannels) {
+            const std::size_t count =
+                std::min(samples.size() - at, quillot::AdpcmEncoder::kBlockFrames * kChannels);
             encoder.Encode({samples.data() + at, count});
         }
         encodedBytes = encoder.Finish().Bytes().size();
@@ -61,7 +65,8 @@ void BM_EmbedFiveMegabyteJpeg(benchmark::State& state) {
     const auto picture = ScratchPath("joyvane-media-bench.jpg");
     const auto output = ScratchPath("joyvane-media-bench.swf");
     std::vector<char> bytes(kJpegBytes, '\x5A');
-    std::ofstream(picture, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(picture, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     for (auto _ : state) {
         quillot::swfObject object;
         object.MakePicture(0, 0, 19999, 14999, 1000, 750, picture.string());
@@ -73,7 +78,8 @@ void BM_EmbedFiveMegabyteJpeg(benchmark::State& state) {
 
     // What the picture's tag puts into the file buffer itself.
     quillot::TagBuffer buffer;
-    quillot::DefineBitsJpeg2Tag(std::make_shared<const std::vector<std::uint8_t>>(kJpegBytes)).Write(buffer);
+    quillot::DefineBitsJpeg2Tag(std::make_shared<const std::vector<std::uint8_t>>(kJpegBytes))
+        .Write(buffer);
     state.counters["buffer_bytes"] = static_cast<double>(buffer.Bytes().size());
     std::filesystem::remove(picture);
     std::filesystem::remove(output);

@@ -43,9 +43,8 @@ void BuildGlyph(benchmark::State& state, const char* face, const std::string& te
         quillot::ResetCharacterIds();
     }
     // Seconds per character; the console shows it in the unit of the run.
-    state.counters["per_character"] =
-        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate |
-                                           benchmark::Counter::kInvert);
+    state.counters["per_character"] = benchmark::Counter(
+        characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 const std::string kLatin = "Happy birthday, dear friend! ";

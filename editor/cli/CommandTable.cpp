@@ -20,8 +20,6 @@ constexpr Command Table[] = {
 
 } // namespace
 
-std::span<const Command> Commands() {
-    return Table;
-}
+std::span<const Command> Commands() { return Table; }
 
 } // namespace cli

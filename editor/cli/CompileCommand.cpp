@@ -80,9 +80,8 @@ void Compile(const CompileArguments& arguments, joyvane::HeadlessHost& host) {
     document.Open(arguments.card);
     joyvane::ClockRandomSource random;
     joyvane::TFlashCard driver(document, std::make_unique<joyvane::QuillotPool>(), random, host);
-    joyvane::FileReplacement movie(arguments.movie, [&](const std::filesystem::path& file) {
-        driver.MakeSwf(file);
-    });
+    joyvane::FileReplacement movie(
+        arguments.movie, [&](const std::filesystem::path& file) { driver.MakeSwf(file); });
     movie.Commit();
 }
 
@@ -95,24 +94,25 @@ int RunCompile(CommandContext& context) {
     }
     const std::optional<CompileArguments> arguments = ParseArguments(context.arguments);
     if (!arguments) {
-        context.error << "joyvane-cli compile: expected one card file and at most one -o MOVIE.swf ("
-                      << kUsage.substr(0, kUsage.size() - 1) << ")\n";
+        context.error
+            << "joyvane-cli compile: expected one card file and at most one -o MOVIE.swf ("
+            << kUsage.substr(0, kUsage.size() - 1) << ")\n";
         return ExitUsage;
     }
     joyvane::HeadlessHost host;
     try {
         Compile(*arguments, host);
     } catch (const std::exception& error) {
-        context.error << "joyvane-cli compile: " << arguments->card.string() << ": "
-                      << error.what() << "\n";
+        context.error << "joyvane-cli compile: " << arguments->card.string() << ": " << error.what()
+                      << "\n";
         return ExitFailure;
     }
     for (const joyvane::HeadlessHost::Report& report : host.Reports())
         context.error << "joyvane-cli compile: warning: " << report.objectName << ": "
                       << report.message << "\n";
     const swf::Header header = swf::ReadMovieFile(arguments->movie).header;
-    context.out << "wrote " << arguments->movie.string() << " (" << header.frameCount
-                << " frames, " << header.fileLength << " bytes)\n";
+    context.out << "wrote " << arguments->movie.string() << " (" << header.frameCount << " frames, "
+                << header.fileLength << " bytes)\n";
     return ExitSuccess;
 }
 

@@ -39,9 +39,10 @@ int RunEntryPoint(CommandContext& context, EntryPoint entryPoint, const char* do
     const quillot::HRESULT result = ((*library).*entryPoint)();
     const auto store = quillot::com::RegistrationStore::DefaultPath();
     if (quillot::Failed(result)) {
-        context.error << "joyvane-cli: " << path.string() << " could not change the registration store "
-                      << store.string() << " (error 0x" << std::hex << std::setw(8)
-                      << std::setfill('0') << static_cast<std::uint32_t>(result) << ")\n";
+        context.error << "joyvane-cli: " << path.string()
+                      << " could not change the registration store " << store.string()
+                      << " (error 0x" << std::hex << std::setw(8) << std::setfill('0')
+                      << static_cast<std::uint32_t>(result) << ")\n";
         return ExitFailure;
     }
     context.out << path.string() << " " << done << " " << store.string() << "\n";

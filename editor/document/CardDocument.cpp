@@ -39,8 +39,7 @@ void CopyMediaFileIfPresent(const std::filesystem::path& source,
 
 CardDocument::CardDocument(std::filesystem::path workingFolder)
     : m_workingFolder(std::filesystem::absolute(workingFolder).lexically_normal()),
-      m_basePath(UntitledPath()), m_movie(m_tree.Movie()) {
-}
+      m_basePath(UntitledPath()), m_movie(m_tree.Movie()) {}
 
 // A template's pictures and sounds lie beside it; the new card, which keeps
 // its media in the working folder until it is saved, gets copies of them.

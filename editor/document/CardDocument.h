@@ -68,7 +68,8 @@ private:
     void Load(const std::filesystem::path& sourceFile, const std::filesystem::path& basePath);
     void SaveUnder(const std::filesystem::path& basePath, const MovieWriter& writeMovie);
     // Copies the media files of the pictures and sounds between folders.
-    void CarryMediaFiles(const std::filesystem::path& fromFolder, const std::filesystem::path& toFolder);
+    void CarryMediaFiles(const std::filesystem::path& fromFolder,
+                         const std::filesystem::path& toFolder);
     void CopyMediaToNewName(TXMLObj object, const std::string& oldName);
 
     std::filesystem::path m_workingFolder;

@@ -17,9 +17,7 @@ namespace {
     throw std::runtime_error("Could not write \"" + target.string() + "\": " + reason + ".");
 }
 
-std::string LastError() {
-    return std::generic_category().message(errno);
-}
+std::string LastError() { return std::generic_category().message(errno); }
 
 // Opening without following links means a link planted at the temporary
 // name is never taken for our file.

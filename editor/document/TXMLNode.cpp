@@ -37,9 +37,7 @@ pugi::xml_node TXMLNode::Child(const char* name) {
     return child ? child : m_node.append_child(name);
 }
 
-std::string TXMLNode::Text(const char* name) {
-    return Child(name).text().get();
-}
+std::string TXMLNode::Text(const char* name) { return Child(name).text().get(); }
 
 void TXMLNode::SetText(const char* name, std::string_view value) {
     pugi::xml_node child = Child(name);
@@ -57,17 +55,13 @@ void TXMLNode::SetText(const char* name, std::string_view value) {
         child.prepend_child(pugi::node_pcdata).set_value(value.data(), value.size());
 }
 
-std::int32_t TXMLNode::Integer(const char* name) {
-    return Converted(Child(name), ToInteger);
-}
+std::int32_t TXMLNode::Integer(const char* name) { return Converted(Child(name), ToInteger); }
 
 void TXMLNode::SetInteger(const char* name, std::int32_t value) {
     SetText(name, FromInteger(value));
 }
 
-std::int32_t TXMLNode::Colour(const char* name) {
-    return Converted(Child(name), ToColour);
-}
+std::int32_t TXMLNode::Colour(const char* name) { return Converted(Child(name), ToColour); }
 
 std::string ElementPath(pugi::xml_node element) {
     std::string path;

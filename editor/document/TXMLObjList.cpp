@@ -36,9 +36,7 @@ std::vector<TXMLObj> TXMLObjList::Items() {
     return objects;
 }
 
-TXMLObj TXMLObjList::Add() {
-    return TXMLObj(m_movie.append_child(objectElement));
-}
+TXMLObj TXMLObjList::Add() { return TXMLObj(m_movie.append_child(objectElement)); }
 
 TXMLObj TXMLObjList::Insert(int index) {
     if (index == Count())
@@ -46,8 +44,6 @@ TXMLObj TXMLObjList::Insert(int index) {
     return TXMLObj(m_movie.insert_child_before(objectElement, Item(index).Node()));
 }
 
-void TXMLObjList::Delete(int index) {
-    m_movie.remove_child(Item(index).Node());
-}
+void TXMLObjList::Delete(int index) { m_movie.remove_child(Item(index).Node()); }
 
 } // namespace joyvane

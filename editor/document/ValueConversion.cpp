@@ -86,8 +86,6 @@ std::int32_t ToColour(std::string_view text, const std::string& elementPath) {
     return value;
 }
 
-std::string FromInteger(std::int32_t value) {
-    return std::to_string(value);
-}
+std::string FromInteger(std::int32_t value) { return std::to_string(value); }
 
 } // namespace joyvane

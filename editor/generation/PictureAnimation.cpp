@@ -33,10 +33,17 @@ void PictureAnimation::Step(std::int32_t startFrame, int step) {
         m_pool.RemoveObject(kPictureObject);
     const double factor = ScaleFactor(step) * kFixedOne;
     switch (m_effect.stretch) {
-    case Stretch::None: break;
-    case Stretch::Both: m_pool.Scale(kPictureObject, factor, factor); break;
-    case Stretch::Width: m_pool.Scale(kPictureObject, factor, kFixedOne); break;
-    case Stretch::Height: m_pool.Scale(kPictureObject, kFixedOne, factor); break;
+    case Stretch::None:
+        break;
+    case Stretch::Both:
+        m_pool.Scale(kPictureObject, factor, factor);
+        break;
+    case Stretch::Width:
+        m_pool.Scale(kPictureObject, factor, kFixedOne);
+        break;
+    case Stretch::Height:
+        m_pool.Scale(kPictureObject, kFixedOne, factor);
+        break;
     }
     if (m_effect.translateEachStep) {
         const PictureGeometry& g = m_geometry;
@@ -65,12 +72,18 @@ double PictureAnimation::Position(AxisMotion motion, int step, double stage, dou
                                   double centre) const {
     const double shrunk = 1 - ScaleFactor(step);
     switch (motion) {
-    case AxisMotion::Centred: return centre * 20;
-    case AxisMotion::FromFarEdge: return stage / kStepCount * (kSteps - step) * 20;
-    case AxisMotion::TowardsFarEdge: return stage / kStepCount * (step + 1) * 20;
-    case AxisMotion::FromBeforeStage: return (stage / kStepCount * (step + 1) - size) * 20;
-    case AxisMotion::LowEdgeFixed: return (centre - shrunk * size / 2) * 20;
-    case AxisMotion::HighEdgeFixed: return (centre + shrunk * size / 2) * 20;
+    case AxisMotion::Centred:
+        return centre * 20;
+    case AxisMotion::FromFarEdge:
+        return stage / kStepCount * (kSteps - step) * 20;
+    case AxisMotion::TowardsFarEdge:
+        return stage / kStepCount * (step + 1) * 20;
+    case AxisMotion::FromBeforeStage:
+        return (stage / kStepCount * (step + 1) - size) * 20;
+    case AxisMotion::LowEdgeFixed:
+        return (centre - shrunk * size / 2) * 20;
+    case AxisMotion::HighEdgeFixed:
+        return (centre + shrunk * size / 2) * 20;
     }
     return 0;
 }

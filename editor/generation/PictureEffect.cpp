@@ -32,20 +32,24 @@ constexpr Direction ZoomInDirections[] = {
     {"Up r", LowEdgeFixed, HighEdgeFixed},  {"Down r", LowEdgeFixed, LowEdgeFixed},
 };
 constexpr Direction ZoomOutDirections[] = {
-    {"Up", Centred, LowEdgeFixed},          {"Down", Centred, HighEdgeFixed},
-    {"Left", LowEdgeFixed, Centred},        {"Right", HighEdgeFixed, Centred},
-    {"Up l", LowEdgeFixed, LowEdgeFixed},   {"Down l", LowEdgeFixed, HighEdgeFixed},
-    {"Up r", HighEdgeFixed, LowEdgeFixed},  {"Down r", HighEdgeFixed, HighEdgeFixed},
+    {"Up", Centred, LowEdgeFixed},         {"Down", Centred, HighEdgeFixed},
+    {"Left", LowEdgeFixed, Centred},       {"Right", HighEdgeFixed, Centred},
+    {"Up l", LowEdgeFixed, LowEdgeFixed},  {"Down l", LowEdgeFixed, HighEdgeFixed},
+    {"Up r", HighEdgeFixed, LowEdgeFixed}, {"Down r", HighEdgeFixed, HighEdgeFixed},
 };
 
 // Come stretches one side only; "xl" and "yt" work towards the left or top.
 constexpr Direction ComeInDirections[] = {
-    {"xl", HighEdgeFixed, Centred}, {"xr", LowEdgeFixed, Centred},
-    {"yt", Centred, HighEdgeFixed}, {"yb", Centred, LowEdgeFixed},
+    {"xl", HighEdgeFixed, Centred},
+    {"xr", LowEdgeFixed, Centred},
+    {"yt", Centred, HighEdgeFixed},
+    {"yb", Centred, LowEdgeFixed},
 };
 constexpr Direction ComeOutDirections[] = {
-    {"xl", LowEdgeFixed, Centred}, {"xr", HighEdgeFixed, Centred},
-    {"yt", Centred, LowEdgeFixed}, {"yb", Centred, HighEdgeFixed},
+    {"xl", LowEdgeFixed, Centred},
+    {"xr", HighEdgeFixed, Centred},
+    {"yt", Centred, LowEdgeFixed},
+    {"yb", Centred, HighEdgeFixed},
 };
 
 PictureEffect Animated(std::string name, Stretch stretch, bool growing, AxisMotion x,
@@ -101,8 +105,8 @@ void AddCome(std::vector<PictureEffect>& effects, const std::string& family, boo
     effects.push_back(CentredOnce(family + " y", Stretch::Height, growing));
     for (const Direction& direction : directions) {
         const Stretch stretch = direction.name[0] == 'x' ? Stretch::Width : Stretch::Height;
-        effects.push_back(Animated(family + " " + direction.name, stretch, growing, direction.x,
-                                   direction.y));
+        effects.push_back(
+            Animated(family + " " + direction.name, stretch, growing, direction.x, direction.y));
     }
 }
 
@@ -130,8 +134,9 @@ const std::vector<PictureEffect>& PictureEffects() {
 
 const PictureEffect* FindPictureEffect(std::string_view name) {
     const std::vector<PictureEffect>& effects = PictureEffects();
-    const auto found = std::find_if(effects.begin(), effects.end(),
-                                    [&](const PictureEffect& effect) { return effect.name == name; });
+    const auto found =
+        std::find_if(effects.begin(), effects.end(),
+                     [&](const PictureEffect& effect) { return effect.name == name; });
     return found == effects.end() ? nullptr : &*found;
 }
 

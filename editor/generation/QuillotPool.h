@@ -32,9 +32,9 @@ protected:
     void CallRotate(PoolObject object, std::int32_t angle) override;
     void CallScale(PoolObject object, std::int32_t scaleX, std::int32_t scaleY) override;
     void CallSetDepth(PoolObject object, std::int32_t depth) override;
-    void CallMakePicture(PoolObject object, std::int32_t xmin, std::int32_t ymin,
-                         std::int32_t xmax, std::int32_t ymax, std::int32_t bitmapWidth,
-                         std::int32_t bitmapHeight, const std::string& file) override;
+    void CallMakePicture(PoolObject object, std::int32_t xmin, std::int32_t ymin, std::int32_t xmax,
+                         std::int32_t ymax, std::int32_t bitmapWidth, std::int32_t bitmapHeight,
+                         const std::string& file) override;
     void CallMakeSound(PoolObject object, const std::string& file) override;
     void CallMakeFont(PoolObject object, const std::string& name) override;
     void CallAddGlyph(PoolObject font, const std::string& fontName, const std::string& text,

@@ -61,7 +61,9 @@ void TFlashPic::CompileStep() {
 void TFlashPic::RunEffect(const PictureEffect& effect) {
     SetUpPicture();
     switch (effect.routine) {
-    case PictureRoutine::Still: ShowStill(); break;
+    case PictureRoutine::Still:
+        ShowStill();
+        break;
     case PictureRoutine::Fade:
         ShowStill();
         CoverForFade();

@@ -104,9 +104,9 @@ void TFlashText::RunPerCharacter(const TextEffect& effect,
         animation.NewText();
         const double start = m_startTime + effect.stagger * static_cast<double>(character);
         for (std::int32_t index = 0; index < length; ++index) {
-            animation.Step({length, index, start + index, CharacterX(character), LineY(),
-                            character},
-                           parameters, effect.offset);
+            animation.Step(
+                {length, index, start + index, CharacterX(character), LineY(), character},
+                parameters, effect.offset);
         }
     }
 }
@@ -114,13 +114,11 @@ void TFlashText::RunPerCharacter(const TextEffect& effect,
 // Each character beats once: it grows in a first run, whose last placement
 // is taken away at once, then shrinks back in a second run starting on that
 // same frame.
-void TFlashText::RunHeartBeat(const TextEffect& effect,
-                              const std::vector<std::string>& characters,
+void TFlashText::RunHeartBeat(const TextEffect& effect, const std::vector<std::string>& characters,
                               TextAnimation& animation) {
     m_glyphs.SplitIntoCharacters(m_context.pool, m_fontName, characters);
     TextParameters parameters = Parameters(effect);
-    const std::int32_t length =
-        static_cast<std::int32_t>(RoundHalfToEven(Speed(effect) / 2.0)) + 1;
+    const std::int32_t length = static_cast<std::int32_t>(RoundHalfToEven(Speed(effect) / 2.0)) + 1;
     for (std::size_t character = 0; character < characters.size(); ++character) {
         m_glyphs.MakeCharacterText(m_context.pool, character);
         animation.NewText();
@@ -133,8 +131,8 @@ void TFlashText::RunHeartBeat(const TextEffect& effect,
         parameters.scale = -2;
         const double secondStart = m_startTime + 0.0 + (length - 1);
         for (std::int32_t index = 0; index < length; ++index)
-            animation.Step({length, index, secondStart + index, x, LineY(), character},
-                           parameters, effect.offset);
+            animation.Step({length, index, secondStart + index, x, LineY(), character}, parameters,
+                           effect.offset);
     }
 }
 

@@ -22,10 +22,14 @@ struct Offset {
 Offset EffectOffset(TextOffset offset, const TextFrame& frame) {
     const double j = static_cast<double>(frame.index);
     switch (offset) {
-    case TextOffset::None: return {0, 0};
-    case TextOffset::Move: return {4000 - 50 * j, 0};
-    case TextOffset::Kerning: return {20 * j * static_cast<double>(frame.character), 0};
-    case TextOffset::RollIn: return {300 * 2 - 50 * j, 0};
+    case TextOffset::None:
+        return {0, 0};
+    case TextOffset::Move:
+        return {4000 - 50 * j, 0};
+    case TextOffset::Kerning:
+        return {20 * j * static_cast<double>(frame.character), 0};
+    case TextOffset::RollIn:
+        return {300 * 2 - 50 * j, 0};
     case TextOffset::Sin: {
         const double swing = RoundHalfToEven(300 * std::sin(100.0 / frame.length * (j + 1)));
         return {swing, swing};

@@ -61,9 +61,8 @@ void WriterPool::SetDepth(PoolObject object, double depth) {
     CallSetDepth(object, WriterInteger(depth));
 }
 
-void WriterPool::MakePicture(PoolObject object, double xmin, double ymin, double xmax,
-                             double ymax, double bitmapWidth, double bitmapHeight,
-                             const std::string& file) {
+void WriterPool::MakePicture(PoolObject object, double xmin, double ymin, double xmax, double ymax,
+                             double bitmapWidth, double bitmapHeight, const std::string& file) {
     CallMakePicture(object, WriterInteger(xmin), WriterInteger(ymin), WriterInteger(xmax),
                     WriterInteger(ymax), WriterInteger(bitmapWidth), WriterInteger(bitmapHeight),
                     file);

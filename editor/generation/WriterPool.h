@@ -86,10 +86,9 @@ protected:
                                  std::int32_t bitmapHeight, const std::string& file) = 0;
     virtual void CallMakeSound(PoolObject object, const std::string& file) = 0;
     virtual void CallMakeFont(PoolObject object, const std::string& name) = 0;
-    virtual void CallAddGlyph(PoolObject font, const std::string& fontName,
-                              const std::string& text, std::int32_t code) = 0;
-    virtual void CallMakeText(PoolObject text, const std::string& characters,
-                              PoolObject font) = 0;
+    virtual void CallAddGlyph(PoolObject font, const std::string& fontName, const std::string& text,
+                              std::int32_t code) = 0;
+    virtual void CallMakeText(PoolObject text, const std::string& characters, PoolObject font) = 0;
     virtual std::int32_t CallGetTextWidth(PoolObject font, const std::string& fontName,
                                           const std::string& text) = 0;
 

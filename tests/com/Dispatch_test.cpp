@@ -33,10 +33,14 @@ TEST_F(DispatchTest, NamesMatchWithoutRegardToCase) {
         const char* name;
         DISPID id;
     } const cases[] = {
-        {&m_movie, "SetSize", 2},          {&m_movie, "setsize", 2},
-        {&m_movie, "READFILECONTENT", 15}, {&m_movie, "filename", 5},
-        {&m_object, "objecttype", 1},      {&m_object, "AddNewPath", 40},
-        {&m_object, "Delete", 20},         {&m_movie, "Translate", DISPID_UNKNOWN},
+        {&m_movie, "SetSize", 2},
+        {&m_movie, "setsize", 2},
+        {&m_movie, "READFILECONTENT", 15},
+        {&m_movie, "filename", 5},
+        {&m_object, "objecttype", 1},
+        {&m_object, "AddNewPath", 40},
+        {&m_object, "Delete", 20},
+        {&m_movie, "Translate", DISPID_UNKNOWN},
         {&m_object, "SetSize ", DISPID_UNKNOWN},
     };
     for (const Case& c : cases) {
@@ -68,7 +72,8 @@ TEST_F(DispatchTest, TypeInformationDescribesEveryOperation) {
         TYPEATTR attributes{};
         info->GetTypeAttr(&attributes);
         EXPECT_STREQ(attributes.name, expected.interfaceName);
-        EXPECT_EQ(std::string(attributes.helpString), std::string(expected.interfaceName) + " Interface");
+        EXPECT_EQ(std::string(attributes.helpString),
+                  std::string(expected.interfaceName) + " Interface");
         EXPECT_EQ(attributes.cFuncs, expected.operations);
         FUNCDESC function{};
         EXPECT_EQ(info->GetFuncDesc(attributes.cFuncs, &function), TYPE_E_ELEMENTNOTFOUND);
@@ -137,7 +142,8 @@ TEST_F(DispatchTest, BadCallsAreRefused) {
     EXPECT_EQ(m_movie.Object()->Invoke(99, DISPATCH_METHOD, nullptr, nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
     AutomationValue content;
-    EXPECT_EQ(m_movie.Call("Content", {}, &content), DISP_E_MEMBERNOTFOUND) << "a property, not a method";
+    EXPECT_EQ(m_movie.Call("Content", {}, &content), DISP_E_MEMBERNOTFOUND)
+        << "a property, not a method";
     EXPECT_EQ(m_movie.Call("SetTempDir", {std::string_view("a\0b", 3)}), E_INVALIDARG);
 }
 

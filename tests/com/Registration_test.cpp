@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(RegistrationTest, StoreLivesInTheConfigurationFolder) {
-    EXPECT_EQ(RegistrationStore::DefaultPath(), m_library.ConfigFolder() / "Velmora" / "Classes.ini");
+    EXPECT_EQ(RegistrationStore::DefaultPath(),
+              m_library.ConfigFolder() / "Velmora" / "Classes.ini");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(RegistrationStore::DefaultPath(),
               std::filesystem::path(std::getenv("HOME")) / ".config" / "Velmora" / "Classes.ini");
@@ -35,7 +36,8 @@ TEST_F(RegistrationTest, StoreLivesInTheConfigurationFolder) {
 
 TEST_F(RegistrationTest, RegisterWritesEveryEntryAndUnregisterRemovesThem) {
     RegistrationStore before = Store();
-    ASSERT_TRUE(before.SetValue("Other.Component\\CLSID", "", "{00000000-0000-0000-0000-000000000001}"));
+    ASSERT_TRUE(
+        before.SetValue("Other.Component\\CLSID", "", "{00000000-0000-0000-0000-000000000001}"));
     std::string error;
     ASSERT_TRUE(before.Save(error)) << error;
 

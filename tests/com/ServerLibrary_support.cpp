@@ -47,7 +47,7 @@ std::filesystem::path ServerLibrary::Path() {
 DispatchObject ServerLibrary::Create(const GUID& classId) const {
     IClassFactory* factory = nullptr;
     if (quillot::Failed(m_library->GetClassObject(classId, IID_IClassFactory,
-                                         reinterpret_cast<void**>(&factory)))) {
+                                                  reinterpret_cast<void**>(&factory)))) {
         return DispatchObject();
     }
     IDispatch* object = nullptr;

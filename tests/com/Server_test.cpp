@@ -99,7 +99,8 @@ TEST_F(ServerTest, AggregatedObjectDelegatesToItsOuterObject) {
     EXPECT_EQ(object, nullptr);
 
     IUnknown* inner = nullptr;
-    ASSERT_EQ(factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&inner)), S_OK);
+    ASSERT_EQ(factory->CreateInstance(&outer, IID_IUnknown, reinterpret_cast<void**>(&inner)),
+              S_OK);
     IswfMovie* movie = nullptr;
     ASSERT_EQ(inner->QueryInterface(IID_IswfMovie, reinterpret_cast<void**>(&movie)), S_OK);
     EXPECT_EQ(outer.References(), 2u); // the reference went to the outer object

@@ -23,7 +23,8 @@ std::filesystem::path ScratchFolder::Write(const std::string& name,
                                            const std::vector<std::uint8_t>& bytes) const {
     const std::filesystem::path file = m_path / name;
     std::ofstream output(file, std::ios::binary);
-    output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    output.write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
     if (!output) {
         throw std::runtime_error("cannot write " + file.string());
     }

@@ -11,12 +11,12 @@ namespace {
 
 // The IMA ADPCM step sizes the SWF scheme shares.
 constexpr std::array<int32_t, 89> StepTable = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
     12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 // Step index changes by the magnitude bits of a code, for each code size.
@@ -39,7 +39,8 @@ struct Channel {
 // cleanly at the end of the data instead of failing half-way through a frame.
 class BitSource {
 public:
-    explicit BitSource(std::span<const uint8_t> data) : m_reader(data, 0), m_bitsLeft(data.size() * 8) {}
+    explicit BitSource(std::span<const uint8_t> data)
+        : m_reader(data, 0), m_bitsLeft(data.size() * 8) {}
     bool Has(size_t bits) const { return m_bitsLeft >= bits; }
     uint32_t Take(unsigned bits) {
         m_bitsLeft -= bits;
@@ -61,7 +62,8 @@ void DecodeCode(Channel& channel, uint32_t code, unsigned codeBits) {
             change += step >> (codeBits - 2 - bit);
         }
     }
-    const int32_t predicted = (code & signBit) ? channel.predicted - change : channel.predicted + change;
+    const int32_t predicted =
+        (code & signBit) ? channel.predicted - change : channel.predicted + change;
     channel.predicted = std::clamp<int32_t>(predicted, INT16_MIN, INT16_MAX);
     channel.stepIndex = std::clamp(channel.stepIndex + IndexChanges[codeBits - 2][magnitude], 0,
                                    static_cast<int>(StepTable.size()) - 1);
@@ -69,7 +71,8 @@ void DecodeCode(Channel& channel, uint32_t code, unsigned codeBits) {
 
 } // namespace
 
-std::vector<int16_t> DecodeAdpcm(std::span<const uint8_t> data, int channels, uint32_t sampleCount) {
+std::vector<int16_t> DecodeAdpcm(std::span<const uint8_t> data, int channels,
+                                 uint32_t sampleCount) {
     std::vector<int16_t> samples;
     BitSource bits(data);
     if (channels < 1 || channels > 2 || !bits.Has(2)) {

@@ -40,16 +40,18 @@ std::vector<ButtonCondition> ReadConditions(Reader& body) {
             return conditions;
         }
         if (body.Position() - start != nextOffset) {
-            body.Fail("condition record size " + std::to_string(nextOffset) + " does not match its " +
-                      std::to_string(body.Position() - start) + " byte(s)");
+            body.Fail("condition record size " + std::to_string(nextOffset) +
+                      " does not match its " + std::to_string(body.Position() - start) +
+                      " byte(s)");
         }
     }
 }
 
 void PrintStates(std::ostream& out, uint8_t states) {
     const char* separator = "";
-    for (auto [bit, name] : {std::pair{ButtonState::Up, "up"}, std::pair{ButtonState::Over, "over"},
-                             std::pair{ButtonState::Down, "down"}, std::pair{ButtonState::HitTest, "hit"}}) {
+    for (auto [bit, name] :
+         {std::pair{ButtonState::Up, "up"}, std::pair{ButtonState::Over, "over"},
+          std::pair{ButtonState::Down, "down"}, std::pair{ButtonState::HitTest, "hit"}}) {
         if (states & bit) {
             out << separator << name;
             separator = "+";

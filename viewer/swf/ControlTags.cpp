@@ -7,17 +7,11 @@
 
 namespace swf {
 
-End ReadEnd(Reader&) {
-    return {};
-}
+End ReadEnd(Reader&) { return {}; }
 
-ShowFrame ReadShowFrame(Reader&) {
-    return {};
-}
+ShowFrame ReadShowFrame(Reader&) { return {}; }
 
-SetBackgroundColor ReadSetBackgroundColor(Reader& body) {
-    return {ReadRgb(body)};
-}
+SetBackgroundColor ReadSetBackgroundColor(Reader& body) { return {ReadRgb(body)}; }
 
 RemoveObject ReadRemoveObject(Reader& body) {
     RemoveObject tag;
@@ -26,13 +20,9 @@ RemoveObject ReadRemoveObject(Reader& body) {
     return tag;
 }
 
-std::ostream& operator<<(std::ostream& out, const End&) {
-    return out << "End";
-}
+std::ostream& operator<<(std::ostream& out, const End&) { return out << "End"; }
 
-std::ostream& operator<<(std::ostream& out, const ShowFrame&) {
-    return out << "ShowFrame";
-}
+std::ostream& operator<<(std::ostream& out, const ShowFrame&) { return out << "ShowFrame"; }
 
 std::ostream& operator<<(std::ostream& out, const SetBackgroundColor& tag) {
     return out << "SetBackgroundColor " << tag.color;

@@ -62,9 +62,7 @@ std::vector<ActionRecord> ReadActionRecords(Reader& reader) {
     return actions;
 }
 
-DoAction ReadDoAction(Reader& body) {
-    return {ReadActionRecords(body)};
-}
+DoAction ReadDoAction(Reader& body) { return {ReadActionRecords(body)}; }
 
 std::ostream& operator<<(std::ostream& out, const ActionRecord& action) {
     if (const char* name = ActionName(action.code)) {

@@ -25,8 +25,10 @@ struct EditTextLayout {
 struct DefineEditText {
     uint16_t characterId = 0;
     Rect bounds;
-    uint8_t flags1 = 0; // HasText WordWrap Multiline Password ReadOnly HasTextColor HasMaxLength HasFont
-    uint8_t flags2 = 0; // HasFontClass AutoSize HasLayout NoSelect Border WasStatic HTML UseOutlines
+    uint8_t flags1 =
+        0; // HasText WordWrap Multiline Password ReadOnly HasTextColor HasMaxLength HasFont
+    uint8_t flags2 =
+        0; // HasFontClass AutoSize HasLayout NoSelect Border WasStatic HTML UseOutlines
     std::optional<uint16_t> fontId;
     std::optional<uint16_t> fontHeight;
     std::optional<Rgba> textColor;

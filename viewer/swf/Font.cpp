@@ -17,7 +17,8 @@ std::vector<uint16_t> ReadOffsets(Reader& body) {
     const size_t tableEnd = body.Remaining();
     const uint16_t first = body.U16();
     if (first == 0 || first % 2 != 0 || first > tableEnd) {
-        body.Fail("font offset table starts at " + std::to_string(first) + ", not after a whole table");
+        body.Fail("font offset table starts at " + std::to_string(first) +
+                  ", not after a whole table");
     }
     std::vector<uint16_t> offsets{first};
     for (size_t index = 1; index < first / 2u; ++index) {
@@ -33,7 +34,8 @@ GlyphShape ReadGlyph(Reader& window) {
     GlyphShape glyph;
     glyph.numFillBits = static_cast<uint8_t>(window.Bits(4));
     glyph.numLineBits = static_cast<uint8_t>(window.Bits(4));
-    glyph.records = ReadShapeRecords(window, ShapeVersion::Shape1, glyph.numFillBits, glyph.numLineBits);
+    glyph.records =
+        ReadShapeRecords(window, ShapeVersion::Shape1, glyph.numFillBits, glyph.numLineBits);
     if (!window.AtEnd()) {
         window.Fail(std::to_string(window.Remaining()) + " byte(s) left over after a glyph");
     }

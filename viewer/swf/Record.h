@@ -18,10 +18,10 @@
 
 namespace swf {
 
-using Record = std::variant<UnknownTag, End, ShowFrame, SetBackgroundColor, RemoveObject,
-                            PlaceObject2, DoAction, DefineShape3, DefineFont, DefineFontInfo, DefineText2,
-                            DefineBitsJpeg2, DefineSound, SoundStreamHead, StartSound,
-                            DefineEditText, DefineButton2>;
+using Record =
+    std::variant<UnknownTag, End, ShowFrame, SetBackgroundColor, RemoveObject, PlaceObject2,
+                 DoAction, DefineShape3, DefineFont, DefineFontInfo, DefineText2, DefineBitsJpeg2,
+                 DefineSound, SoundStreamHead, StartSound, DefineEditText, DefineButton2>;
 
 std::ostream& operator<<(std::ostream& out, const Record& record);
 

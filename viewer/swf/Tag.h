@@ -29,9 +29,7 @@ struct Tag {
 Tag ReadTag(Reader& stream);
 
 // The record as type T, or null when the tag holds another record.
-template <class T> const T* As(const Tag& tag) {
-    return std::get_if<T>(&tag.record);
-}
+template <class T> const T* As(const Tag& tag) { return std::get_if<T>(&tag.record); }
 
 // "DefineShape3 @22: ..." on one line.
 std::ostream& operator<<(std::ostream& out, const Tag& tag);

@@ -6,9 +6,7 @@ namespace swf {
 
 namespace {
 
-template <auto ReadFunction> Record Decode(Reader& body) {
-    return ReadFunction(body);
-}
+template <auto ReadFunction> Record Decode(Reader& body) { return ReadFunction(body); }
 
 struct DecoderEntry {
     uint16_t code;

@@ -76,11 +76,16 @@ DefineText2 ReadDefineText2(Reader& body) {
 std::ostream& operator<<(std::ostream& out, const TextRecord& record) {
     if (const auto* style = std::get_if<TextStyle>(&record)) {
         out << "style";
-        if (style->fontId) out << " font " << *style->fontId;
-        if (style->color) out << " color " << *style->color;
-        if (style->xOffset) out << " x " << *style->xOffset;
-        if (style->yOffset) out << " y " << *style->yOffset;
-        if (style->height) out << " height " << *style->height;
+        if (style->fontId)
+            out << " font " << *style->fontId;
+        if (style->color)
+            out << " color " << *style->color;
+        if (style->xOffset)
+            out << " x " << *style->xOffset;
+        if (style->yOffset)
+            out << " y " << *style->yOffset;
+        if (style->height)
+            out << " height " << *style->height;
         return out;
     }
     out << "glyphs";

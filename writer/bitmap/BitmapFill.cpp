@@ -30,7 +30,8 @@ std::uint32_t BitmapFill::AddFillStyles(DefineShape3Tag& shape, Frame& frame,
     const std::uint16_t bitmapId = m_pendingTag->CharacterId();
     frame.Append(std::move(m_pendingTag));
 
-    const SwfMatrix placeholder{FixedPair{kPlaceholderScale, kPlaceholderScale}, std::nullopt, 0, 0};
+    const SwfMatrix placeholder{FixedPair{kPlaceholderScale, kPlaceholderScale}, std::nullopt, 0,
+                                0};
     shape.AddFillStyle(FillStyle::Bitmap(kNoBitmap, placeholder));
     const SwfMatrix stretch{FixedPair{ImageScale(bounds.xmin, bounds.xmax, m_imageWidth),
                                       ImageScale(bounds.ymin, bounds.ymax, m_imageHeight)},

@@ -12,8 +12,7 @@ constexpr std::uint8_t kLeadingMarks[] = {0xFF, 0xD9, 0xFF, 0xD8};
 constexpr std::uint8_t kTrailingMark[] = {0xFF, 0xD9};
 } // namespace
 
-DefineBitsJpeg2Tag::DefineBitsJpeg2Tag(JpegData jpeg)
-    : m_jpeg(std::move(jpeg)) {}
+DefineBitsJpeg2Tag::DefineBitsJpeg2Tag(JpegData jpeg) : m_jpeg(std::move(jpeg)) {}
 
 void DefineBitsJpeg2Tag::Write(TagBuffer& out) const {
     TagBuffer body;

@@ -13,7 +13,14 @@ struct ButtonCondition;
 // so one action can be added to several frames and buttons.
 class ActionObject {
 public:
-    enum class Kind : std::int16_t { None = 0, Stop = 1, Play = 2, GotoFrame = 3, GetUrl = 4, GetUrlTarget = 5 };
+    enum class Kind : std::int16_t {
+        None = 0,
+        Stop = 1,
+        Play = 2,
+        GotoFrame = 3,
+        GetUrl = 4,
+        GetUrlTarget = 5
+    };
 
     // The longest URL or target a template holds, in bytes.
     static constexpr std::size_t kMaxTextBytes = 255;

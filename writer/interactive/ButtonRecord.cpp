@@ -14,8 +14,8 @@ constexpr std::int32_t kLargestAddTerm = 255;
 
 void WriteColorTransform(TagBuffer& out, const std::optional<ColorAddTerms>& addTerms) {
     if (!addTerms) {
-        out.WriteBits(0, 2);    // no add terms, no multiply terms
-        out.WriteBits(1, 4);    // with one bit per (absent) term
+        out.WriteBits(0, 2); // no add terms, no multiply terms
+        out.WriteBits(1, 4); // with one bit per (absent) term
         out.Align();
         return;
     }

@@ -23,7 +23,8 @@ void DefineEditTextTag::Write(TagBuffer& out) const {
     TagBuffer body;
     body.WriteU16(m_characterId);
     WriteRect(body, m_content.bounds);
-    body.WriteU8(m_content.editable ? kHasText | kHasTextColor : kHasText | kReadOnly | kHasTextColor);
+    body.WriteU8(m_content.editable ? kHasText | kHasTextColor
+                                    : kHasText | kReadOnly | kHasTextColor);
     body.WriteU8(kHasLayout | kBorder);
     WriteRgba(body, m_content.color);
     body.WriteU8(0);  // align left

@@ -10,7 +10,8 @@ namespace quillot {
 HRESULT swfObject::MakeEditText(std::int32_t xmin, std::int32_t ymin, std::int32_t xmax,
                                 std::int32_t ymax, const std::string& Text) {
     Delete();
-    Replace(std::make_unique<EditTextObject>(SwfRect{xmin, xmax, ymin, ymax}, Text), ObjectKind::EditText);
+    Replace(std::make_unique<EditTextObject>(SwfRect{xmin, xmax, ymin, ymax}, Text),
+            ObjectKind::EditText);
     return S_OK;
 }
 

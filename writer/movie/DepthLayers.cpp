@@ -13,7 +13,8 @@ using TimeKey = std::uint64_t;
 constexpr TimeKey kForever = std::numeric_limits<TimeKey>::max();
 
 TimeKey KeyOf(const TagPosition& position) {
-    return (static_cast<TimeKey>(static_cast<std::uint32_t>(position.frame)) << 32) | position.index;
+    return (static_cast<TimeKey>(static_cast<std::uint32_t>(position.frame)) << 32) |
+           position.index;
 }
 
 // Highest depth seen over ranges of time: raise a range to at least a value,
@@ -21,7 +22,8 @@ TimeKey KeyOf(const TagPosition& position) {
 // range's ends upwards, O(log n) without recursion.
 class HighestDepthTree {
 public:
-    explicit HighestDepthTree(std::size_t slots) : m_leaves(std::bit_ceil(std::max<std::size_t>(slots, 1))) {
+    explicit HighestDepthTree(std::size_t slots)
+        : m_leaves(std::bit_ceil(std::max<std::size_t>(slots, 1))) {
         m_highest.assign(2 * m_leaves, -1);
         m_wholeNode.assign(2 * m_leaves, -1);
     }
@@ -30,7 +32,8 @@ public:
         if (from >= to) {
             return;
         }
-        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high; low /= 2, high /= 2) {
+        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high;
+             low /= 2, high /= 2) {
             if (low % 2 == 1) {
                 RaiseWholeNode(low++, depth);
             }
@@ -52,7 +55,8 @@ public:
             return -1;
         }
         int highest = -1;
-        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high; low /= 2, high /= 2) {
+        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high;
+             low /= 2, high /= 2) {
             if (low % 2 == 1) {
                 highest = std::max(highest, m_highest[low++]);
             }

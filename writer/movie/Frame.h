@@ -24,7 +24,9 @@ public:
     }
     MovieModel& Movie() const { return m_movie; }
     // Where the next appended tag will stand.
-    TagPosition NextPosition() const { return {m_index, static_cast<std::uint32_t>(m_tags.size())}; }
+    TagPosition NextPosition() const {
+        return {m_index, static_cast<std::uint32_t>(m_tags.size())};
+    }
     std::vector<std::unique_ptr<TagRecord>>& Tags() { return m_tags; }
 
 private:

@@ -124,8 +124,8 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
         error = "Cannot write the movie " + path.string() + ": " + tooLarge;
         return false;
     }
-    const auto frameCount = static_cast<int>(
-        std::count_if(tags.begin(), tags.end(), [](const auto& tag) { return tag->IsShowFrame(); }));
+    const auto frameCount = static_cast<int>(std::count_if(
+        tags.begin(), tags.end(), [](const auto& tag) { return tag->IsShowFrame(); }));
 
     TagBuffer body;
     for (const auto& tag : tags) {

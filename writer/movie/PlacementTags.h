@@ -12,7 +12,8 @@ namespace quillot {
 // matrix. Its depth is final only once the movie assigns depths.
 class PlaceObject2Tag : public TagRecord {
 public:
-    PlaceObject2Tag(std::uint16_t depth, std::uint16_t characterId, std::optional<SwfMatrix> matrix);
+    PlaceObject2Tag(std::uint16_t depth, std::uint16_t characterId,
+                    std::optional<SwfMatrix> matrix);
     void Write(TagBuffer& out) const override;
     void SetDepth(std::uint16_t depth) { m_depth = depth; }
     std::uint16_t Depth() const { return m_depth; }

@@ -59,8 +59,8 @@ void WritePair(TagBuffer& out, const FixedPair& pair) {
 } // namespace
 
 void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {
-    const bool identity = !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 &&
-                          matrix.translateY == 0;
+    const bool identity =
+        !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
     if (identity) {
         out.WriteU8(0);
         return;

@@ -39,10 +39,12 @@ void ShapeObject::AddStyles(DefineShape3Tag& tag, Frame& frame) {
         m_fillStyleIndex = tag.AddFillStyle(FillStyle::SolidColor(m_fillColor));
         break;
     case FillKind::LinearGradient:
-        m_fillStyleIndex = tag.AddFillStyle(FillStyle::FromGradient(FillStyle::LinearGradient, TakeGradient()));
+        m_fillStyleIndex =
+            tag.AddFillStyle(FillStyle::FromGradient(FillStyle::LinearGradient, TakeGradient()));
         break;
     case FillKind::RadialGradient:
-        m_fillStyleIndex = tag.AddFillStyle(FillStyle::FromGradient(FillStyle::RadialGradient, TakeGradient()));
+        m_fillStyleIndex =
+            tag.AddFillStyle(FillStyle::FromGradient(FillStyle::RadialGradient, TakeGradient()));
         break;
     case FillKind::Bitmap:
         m_fillStyleIndex = m_bitmapFill->AddFillStyles(tag, frame, m_bounds);
@@ -101,18 +103,21 @@ SwfMatrix ShapeObject::GradientMatrix(std::int32_t scaleX, std::int32_t scaleY,
 }
 
 std::int32_t ShapeObject::BoundsCenterX() const {
-    return static_cast<std::int32_t>((static_cast<std::int64_t>(m_bounds.xmin) + m_bounds.xmax) / 2);
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(m_bounds.xmin) + m_bounds.xmax) /
+                                     2);
 }
 
 std::int32_t ShapeObject::BoundsCenterY() const {
-    return static_cast<std::int32_t>((static_cast<std::int64_t>(m_bounds.ymin) + m_bounds.ymax) / 2);
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(m_bounds.ymin) + m_bounds.ymax) /
+                                     2);
 }
 
 void ShapeObject::SetLinearFillCenter(std::int32_t centerX, std::int32_t centerY) {
     m_fillKind = FillKind::LinearGradient;
     const std::int64_t width = static_cast<std::int64_t>(m_bounds.xmax) - m_bounds.xmin;
     const std::int64_t height = static_cast<std::int64_t>(m_bounds.ymax) - m_bounds.ymin;
-    m_gradientMatrix = GradientMatrix(ClampToField(width + 1), ClampToField(height + 1), centerX, centerY);
+    m_gradientMatrix =
+        GradientMatrix(ClampToField(width + 1), ClampToField(height + 1), centerX, centerY);
     Invalidate();
 }
 
@@ -126,7 +131,8 @@ void ShapeObject::SetRadialFillCenter(std::int32_t centerX, std::int32_t centerY
     m_fillKind = FillKind::RadialGradient;
     const double width = m_bounds.xmax - m_bounds.xmin + 1.0;
     const double height = m_bounds.ymax - m_bounds.ymin + 1.0;
-    const auto diameter = ClampToField(static_cast<std::int64_t>(2.0 * std::sqrt(width * width + height * height)));
+    const auto diameter =
+        ClampToField(static_cast<std::int64_t>(2.0 * std::sqrt(width * width + height * height)));
     m_gradientMatrix = GradientMatrix(diameter, diameter, centerX, centerY);
     Invalidate();
 }
@@ -163,8 +169,10 @@ bool ShapeObject::HasTransform() const {
 std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
     // The arithmetic keeps the precision of earlier movies: scales and the
     // rotated centre in single precision, the rest in double.
-    const auto centerX = static_cast<std::int32_t>((static_cast<double>(m_bounds.xmin) + m_bounds.xmax) * 0.5);
-    const auto centerY = static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
+    const auto centerX =
+        static_cast<std::int32_t>((static_cast<double>(m_bounds.xmin) + m_bounds.xmax) * 0.5);
+    const auto centerY =
+        static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
     const float scaleX = static_cast<float>(m_scaleX / 65536.0);
     const float scaleY = static_cast<float>(m_scaleY / 65536.0);
     const double theta = m_rotation / 65536.0 * (std::numbers::pi / 180.0);
@@ -176,8 +184,9 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
     SwfMatrix matrix;
     matrix.scale = FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * cosine * 65536.0)),
                              ClampToField(static_cast<std::int64_t>(scaleY * cosine * 65536.0))};
-    matrix.rotateSkew = FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * sine * 65536.0)),
-                                  ClampToField(static_cast<std::int64_t>(-scaleY * sine * 65536.0))};
+    matrix.rotateSkew =
+        FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * sine * 65536.0)),
+                  ClampToField(static_cast<std::int64_t>(-scaleY * sine * 65536.0))};
     matrix.translateX = ClampToField(static_cast<std::int64_t>(m_translateX) + centerX -
                                      static_cast<std::int64_t>(scaleX * rotatedX));
     matrix.translateY = ClampToField(static_cast<std::int64_t>(m_translateY) + centerY -

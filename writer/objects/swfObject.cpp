@@ -35,9 +35,7 @@ HRESULT swfObject::get_ObjectType(std::int16_t& kind) const {
     return S_OK;
 }
 
-HRESULT swfObject::put_ObjectType(std::int16_t) {
-    return S_OK;
-}
+HRESULT swfObject::put_ObjectType(std::int16_t) { return S_OK; }
 
 HRESULT swfObject::Delete() {
     m_object.reset();
@@ -54,9 +52,7 @@ HRESULT swfObject::SetDepth(std::int32_t depth) {
     return S_OK;
 }
 
-HRESULT swfObject::FadeIn(std::int32_t, std::int32_t, std::int32_t) {
-    return S_OK;
-}
+HRESULT swfObject::FadeIn(std::int32_t, std::int32_t, std::int32_t) { return S_OK; }
 
 HRESULT swfObject::SetLineWidth(std::int32_t lineWidth) {
     return ChangeShape(Shape(), [&](ShapeObject& shape) { shape.SetLineWidth(lineWidth); });

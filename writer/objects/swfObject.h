@@ -28,13 +28,16 @@ public:
     HRESULT put_ObjectType(std::int16_t kind);
 
     // Shapes.
-    HRESULT MakeRectangle(std::int32_t xmin, std::int32_t ymin, std::int32_t xmax, std::int32_t ymax);
+    HRESULT MakeRectangle(std::int32_t xmin, std::int32_t ymin, std::int32_t xmax,
+                          std::int32_t ymax);
     HRESULT MakeCircle(std::int32_t center_x, std::int32_t center_y, std::int32_t radius);
     HRESULT MakePolygon(std::int32_t originX, std::int32_t originY);
     HRESULT MakeOval(std::int32_t xmin, std::int32_t ymin, std::int32_t xmax, std::int32_t ymax);
     HRESULT SetLineWidth(std::int32_t lineWidth);
-    HRESULT SetLineColorA(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
-    HRESULT SetSolidFill(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+    HRESULT SetLineColorA(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                          std::uint8_t alpha);
+    HRESULT SetSolidFill(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                         std::uint8_t alpha);
     HRESULT SetLinearFill(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t a1,
                           std::uint8_t r2, std::uint8_t g2, std::uint8_t b2, std::uint8_t a2);
     HRESULT SetLinearFillCenter(std::int32_t centerX, std::int32_t centerY);
@@ -64,7 +67,8 @@ public:
     HRESULT MakeSound(const std::string& filename);
     HRESULT MakeButton(swfObject* p1, swfObject* p2, swfObject* p3, swfObject* p4);
     HRESULT QueueEvent(swfAction* Action, std::int32_t iEvent);
-    HRESULT SetBitmapFillJpeg(std::int32_t bitmap_x, std::int32_t bitmap_y, const std::string& filename);
+    HRESULT SetBitmapFillJpeg(std::int32_t bitmap_x, std::int32_t bitmap_y,
+                              const std::string& filename);
 
     // Fonts and text.
     HRESULT MakeFont(const std::string& name);
@@ -73,7 +77,8 @@ public:
     HRESULT MakeButtonSimple(swfObject* p1, std::int16_t r1, std::int16_t g1, std::int16_t b1,
                              std::int16_t a1, std::int16_t r2, std::int16_t g2, std::int16_t b2,
                              std::int16_t a2);
-    HRESULT SetLineColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+    HRESULT SetLineColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                         std::uint8_t alpha);
     HRESULT AddGlyphEx(const std::string& font, const std::string& Text, std::int32_t unicode,
                        std::int32_t advance);
     HRESULT MakeTextEx(const std::string& Text, swfObject* pUnk, std::int32_t x, std::int32_t y,

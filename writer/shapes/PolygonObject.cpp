@@ -7,8 +7,8 @@
 namespace quillot {
 
 PolygonObject::PolygonObject(std::int32_t originX, std::int32_t originY)
-    : m_originX(originX), m_originY(originY), m_penX(originX), m_penY(originY),
-      m_extent{originX, originX, originY, originY} {
+    : m_originX(originX), m_originY(originY), m_penX(originX),
+      m_penY(originY), m_extent{originX, originX, originY, originY} {
     SetBounds(ClampedExtent());
 }
 

@@ -9,7 +9,8 @@ namespace quillot {
 HRESULT swfObject::MakeRectangle(std::int32_t xmin, std::int32_t ymin, std::int32_t xmax,
                                  std::int32_t ymax) {
     Delete();
-    Replace(std::make_unique<RectangleObject>(SwfRect{xmin, xmax, ymin, ymax}), ObjectKind::Rectangle);
+    Replace(std::make_unique<RectangleObject>(SwfRect{xmin, xmax, ymin, ymax}),
+            ObjectKind::Rectangle);
     return S_OK;
 }
 
@@ -23,8 +24,8 @@ HRESULT swfObject::MakeOval(std::int32_t xmin, std::int32_t ymin, std::int32_t x
 HRESULT swfObject::MakeCircle(std::int32_t center_x, std::int32_t center_y, std::int32_t radius) {
     Delete();
     const std::int64_t x = center_x, y = center_y;
-    const SwfRect bounds{ClampToField(x - radius), ClampToField(x + radius), ClampToField(y - radius),
-                         ClampToField(y + radius)};
+    const SwfRect bounds{ClampToField(x - radius), ClampToField(x + radius),
+                         ClampToField(y - radius), ClampToField(y + radius)};
     Replace(std::make_unique<OvalObject>(bounds), ObjectKind::Circle);
     return S_OK;
 }

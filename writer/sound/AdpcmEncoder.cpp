@@ -9,12 +9,12 @@ namespace {
 
 // The IMA ADPCM step sizes that the SWF scheme shares.
 constexpr std::array<std::int32_t, 89> kStepTable = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
     12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 // Step index changes for the four magnitude bits of a 5-bit code.
@@ -26,8 +26,8 @@ constexpr int kSignBit = 1 << (AdpcmEncoder::kCodeBits - 1);
 constexpr int kLargestInitialIndex = 63;
 
 int InitialIndex(std::int32_t difference) {
-    const auto found = std::lower_bound(kStepTable.begin(), kStepTable.begin() + kLargestInitialIndex,
-                                        std::abs(difference));
+    const auto found = std::lower_bound(
+        kStepTable.begin(), kStepTable.begin() + kLargestInitialIndex, std::abs(difference));
     return static_cast<int>(found - kStepTable.begin());
 }
 
@@ -107,8 +107,8 @@ std::uint32_t AdpcmEncoder::EncodeSample(Channel& channel, std::int32_t sample) 
     }
     // The decoder adds the step halved once more, rounding the change.
     change += step;
-    const std::int32_t predicted = (code & kSignBit) ? channel.predicted - change
-                                                     : channel.predicted + change;
+    const std::int32_t predicted =
+        (code & kSignBit) ? channel.predicted - change : channel.predicted + change;
     channel.predicted = std::clamp<std::int32_t>(predicted, INT16_MIN, INT16_MAX);
     channel.stepIndex = std::clamp(channel.stepIndex + kIndexChange[code & (kSignBit - 1)], 0,
                                    static_cast<int>(kStepTable.size()) - 1);

@@ -17,7 +17,8 @@ EncodedSound EncodedSound::FromWav(WavFile& file) {
             return {};
         }
         encoder.Encode(samples);
-        left -= static_cast<std::uint32_t>(samples.size() / static_cast<std::size_t>(file.Format().Channels()));
+        left -= static_cast<std::uint32_t>(samples.size() /
+                                           static_cast<std::size_t>(file.Format().Channels()));
     }
     return {true, file.Format(), file.FrameCount(), encoder.Finish()};
 }

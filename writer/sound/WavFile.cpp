@@ -28,11 +28,20 @@ bool IsId(const std::uint8_t* bytes, const char* id) { return std::memcmp(bytes,
 // or 8, so 8000 Hz plays as 5.5 kHz while 32000 or 48000 Hz are refused.
 bool RateCode(std::uint32_t sampleRate, std::uint8_t& code) {
     switch (sampleRate / 5000) {
-    case 1: code = 0; return true;
-    case 2: code = 1; return true;
-    case 4: code = 2; return true;
-    case 8: code = 3; return true;
-    default: return false;
+    case 1:
+        code = 0;
+        return true;
+    case 2:
+        code = 1;
+        return true;
+    case 4:
+        code = 2;
+        return true;
+    case 8:
+        code = 3;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -53,7 +62,8 @@ WavFile::WavFile(const std::filesystem::path& path) {
 
 bool WavFile::ReadHeader(std::uint64_t fileSize) {
     std::array<std::uint8_t, 12> riff{};
-    if (!m_file.read(reinterpret_cast<char*>(riff.data()), riff.size()) || !IsId(&riff[0], "RIFF")) {
+    if (!m_file.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+        !IsId(&riff[0], "RIFF")) {
         TraceWriter("Not a RIFF format file\n");
         return false;
     }
@@ -152,7 +162,8 @@ std::size_t WavFile::FrameBytes() const {
 bool WavFile::ReadFrames(std::size_t maxFrames, std::vector<std::int16_t>& samples) {
     const std::size_t frames = std::min<std::size_t>(maxFrames, m_framesLeft);
     m_raw.resize(frames * FrameBytes());
-    if (!m_file.read(reinterpret_cast<char*>(m_raw.data()), static_cast<std::streamsize>(m_raw.size()))) {
+    if (!m_file.read(reinterpret_cast<char*>(m_raw.data()),
+                     static_cast<std::streamsize>(m_raw.size()))) {
         return false;
     }
     m_framesLeft -= static_cast<std::uint32_t>(frames);

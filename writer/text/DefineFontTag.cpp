@@ -6,7 +6,8 @@ namespace {
 constexpr int kDefineFontCode = 10;
 }
 
-DefineFontTag::DefineFontTag(std::uint16_t fontId, std::vector<std::vector<std::uint8_t>> glyphShapes)
+DefineFontTag::DefineFontTag(std::uint16_t fontId,
+                             std::vector<std::vector<std::uint8_t>> glyphShapes)
     : m_fontId(fontId), m_glyphShapes(std::move(glyphShapes)) {}
 
 void DefineFontTag::Write(TagBuffer& out) const {

@@ -21,8 +21,7 @@ std::vector<std::uint8_t> EncodeGlyphShape(const std::vector<ShapeRecord>& shape
 
 } // namespace
 
-EmbeddedFont::EmbeddedFont(std::string faceName)
-    : m_faceName(std::move(faceName)) {}
+EmbeddedFont::EmbeddedFont(std::string faceName) : m_faceName(std::move(faceName)) {}
 
 bool EmbeddedFont::AddGlyph(const std::vector<ShapeRecord>& shape, std::int32_t code,
                             std::int32_t advance) {

@@ -29,7 +29,9 @@ public:
     bool AddGlyph(const std::vector<ShapeRecord>& shape, std::int32_t code, std::int32_t advance);
     // The index of the first glyph with the code, or -1.
     int Find(std::int32_t code) const;
-    std::int32_t Advance(int index) const { return m_glyphs[static_cast<std::size_t>(index)].advance; }
+    std::int32_t Advance(int index) const {
+        return m_glyphs[static_cast<std::size_t>(index)].advance;
+    }
     std::size_t GlyphCount() const { return m_glyphs.size(); }
     std::uint16_t CharacterId() const { return m_characterId.Value(); }
 

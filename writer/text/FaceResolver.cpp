@@ -23,7 +23,8 @@ using CharSet = std::unique_ptr<FcCharSet, CharSetDeleter>;
 // meaning to (":", "-", ",").
 Pattern FamilyPattern(const std::string& faceName) {
     Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(faceName.c_str()));
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
     return pattern;
 }

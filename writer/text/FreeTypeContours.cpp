@@ -87,7 +87,8 @@ private:
         const FinePoint first = m_pending.front();
         const FinePoint second = m_pending.back();
         m_pending.clear();
-        const FinePoint a = Middle(m_current, first), b = Middle(first, second), c = Middle(second, end);
+        const FinePoint a = Middle(m_current, first), b = Middle(first, second),
+                        c = Middle(second, end);
         const FinePoint ab = Middle(a, b), bc = Middle(b, c);
         const FinePoint middle = Middle(ab, bc);
         AppendQuadratic(QuadraticControl(m_current, a, ab, middle), middle);
@@ -123,7 +124,8 @@ OutlineContour BuildContour(const FT_Outline& outline, int first, int last) {
     }
     // A contour of control points only starts between its last and first.
     const bool allOffCurve = startOffset == count;
-    const FinePoint start = allOffCurve ? Middle(pointAt(count - 1), pointAt(0)) : pointAt(startOffset);
+    const FinePoint start =
+        allOffCurve ? Middle(pointAt(count - 1), pointAt(0)) : pointAt(startOffset);
     const int firstFollower = allOffCurve ? 0 : startOffset + 1;
     const int followers = allOffCurve ? count : count - 1;
 

@@ -19,7 +19,8 @@ public:
     static constexpr int kCellHeight = 1024;
 
     // The face, or none when the file cannot be opened or scaled.
-    static std::unique_ptr<FreeTypeFace> Open(FT_LibraryRec_* library, const FaceLocation& location);
+    static std::unique_ptr<FreeTypeFace> Open(FT_LibraryRec_* library,
+                                              const FaceLocation& location);
     ~FreeTypeFace();
     FreeTypeFace(const FreeTypeFace&) = delete;
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;

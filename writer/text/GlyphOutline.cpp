@@ -121,9 +121,11 @@ GlyphOutline::GlyphOutline(FontRasterizer& rasterizer, const std::string& faceNa
     const Walk reference = WalkString(rasterizer, faceName, "X", nullptr, 0);
     m_referenceOffset = ClampToField(reference.box.Top());
     const bool drawing = detail == OutlineDetail::Shape;
-    const Walk walk = WalkString(rasterizer, faceName, text, drawing ? &m_records : nullptr, m_referenceOffset);
+    const Walk walk =
+        WalkString(rasterizer, faceName, text, drawing ? &m_records : nullptr, m_referenceOffset);
     if (drawing && !walk.drewContour) {
-        m_records.push_back(StyleChangeRecord{MoveTo{ClampToField(walk.penX), -m_referenceOffset}, {}, {}, {}});
+        m_records.push_back(
+            StyleChangeRecord{MoveTo{ClampToField(walk.penX), -m_referenceOffset}, {}, {}, {}});
     }
     m_bounds = walk.box.Widened(m_referenceOffset);
     m_complete = reference.complete && walk.complete;

@@ -19,7 +19,8 @@ namespace quillot {
 // contour closes exactly at its start.
 class OutlineTracer {
 public:
-    OutlineTracer(std::vector<ShapeRecord>& records, std::int64_t penX, std::int32_t referenceOffset);
+    OutlineTracer(std::vector<ShapeRecord>& records, std::int64_t penX,
+                  std::int32_t referenceOffset);
 
     // The first contour of a character selects fill style 1.
     void Trace(const OutlineContour& contour, bool selectFill);

@@ -18,7 +18,8 @@ GlyphOutline BuildOutline(const std::string& faceName, const std::string& text,
                           OutlineDetail detail = OutlineDetail::Shape) {
     GlyphOutline outline(FontRasterizer::Instance(), faceName, text, detail);
     if (!outline.Complete()) {
-        TraceWriter("Outline incomplete: face \"%s\", text \"%s\"\n", faceName.c_str(), text.c_str());
+        TraceWriter("Outline incomplete: face \"%s\", text \"%s\"\n", faceName.c_str(),
+                    text.c_str());
     }
     return outline;
 }
@@ -50,7 +51,8 @@ HRESULT swfObject::MakeFont(const std::string& name) {
 
 // Glyphs need a font made by MakeFont; on any other object the call does
 // nothing, as operations of another kind do.
-HRESULT swfObject::AddGlyph(const std::string& font, const std::string& Text, std::int32_t unicode) {
+HRESULT swfObject::AddGlyph(const std::string& font, const std::string& Text,
+                            std::int32_t unicode) {
     auto* fontObject = InternalAs<FontObject>(ObjectKind::Font);
     if (fontObject == nullptr) {
         return S_OK;
@@ -59,8 +61,8 @@ HRESULT swfObject::AddGlyph(const std::string& font, const std::string& Text, st
     return AddOutlineGlyph(fontObject->Font(), outline, unicode, outline.Advance());
 }
 
-HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text, std::int32_t unicode,
-                              std::int32_t advance) {
+HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text,
+                              std::int32_t unicode, std::int32_t advance) {
     auto* fontObject = InternalAs<FontObject>(ObjectKind::Font);
     if (fontObject == nullptr) {
         return S_OK;
@@ -69,7 +71,8 @@ HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text, 
 }
 
 // Measuring is a query: it leaves the object, its kind included, as it was.
-HRESULT swfObject::GetTextWidth(const std::string& font, const std::string& Text, std::int32_t& width) {
+HRESULT swfObject::GetTextWidth(const std::string& font, const std::string& Text,
+                                std::int32_t& width) {
     const GlyphOutline outline = BuildOutline(font, Text, OutlineDetail::BoundsOnly);
     width = outline.Advance();
     return OutlineResult(outline);
@@ -91,8 +94,8 @@ HRESULT swfObject::MakeText(const std::string& Text, swfObject* pUnkz) {
     return S_OK;
 }
 
-HRESULT swfObject::MakeTextEx(const std::string& Text, swfObject* pUnk, std::int32_t x, std::int32_t y,
-                              std::int32_t size) {
+HRESULT swfObject::MakeTextEx(const std::string& Text, swfObject* pUnk, std::int32_t x,
+                              std::int32_t y, std::int32_t size) {
     const HRESULT made = MakeText(Text, pUnk);
     if (Succeeded(made)) {
         FitText(*Shape(), x, y, size);
@@ -101,8 +104,8 @@ HRESULT swfObject::MakeTextEx(const std::string& Text, swfObject* pUnk, std::int
 }
 
 // The private font belongs to the text alone and goes with it.
-HRESULT swfObject::MakeTextSimple(const std::string& fontname, const std::string& Text, std::int32_t x,
-                                  std::int32_t y, std::int32_t size) {
+HRESULT swfObject::MakeTextSimple(const std::string& fontname, const std::string& Text,
+                                  std::int32_t x, std::int32_t y, std::int32_t size) {
     Delete();
     if (fontname.size() > EmbeddedFont::kMaxFaceNameBytes) {
         return E_INVALIDARG;

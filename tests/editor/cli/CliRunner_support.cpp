@@ -38,13 +38,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> CliResult::outLines() const {
-    return Lines(out);
-}
+std::vector<std::string> CliResult::outLines() const { return Lines(out); }
 
-std::vector<std::string> CliResult::errorLines() const {
-    return Lines(error);
-}
+std::vector<std::string> CliResult::errorLines() const { return Lines(error); }
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
     ScratchFolder scratch;

@@ -55,7 +55,8 @@ TEST(CliCompile, BrokenCardsFailWithOneLineNamingTheFault) {
     } cases[] = {
         {"not XML", "Happy Birthday", "is not a card"},
         {"no width", Card("<BgColor>0</BgColor><Height>3</Height><Rate>1</Rate>"), "Movie/Width"},
-        {"no colour", Card("<BgColor>pink</BgColor><Width>3</Width><Height>3</Height><Rate>1</Rate>"),
+        {"no colour",
+         Card("<BgColor>pink</BgColor><Width>3</Width><Height>3</Height><Rate>1</Rate>"),
          "Movie/BgColor"},
         {"bad font size",
          Card(GoodStage + "<Obj><ObjName>T</ObjName><StartTime>0</StartTime><EndTime>1</EndTime>"
@@ -76,7 +77,9 @@ TEST(CliCompile, BrokenCardsFailWithOneLineNamingTheFault) {
 
 TEST(CliCompile, RefusesAWrongCommandLine) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"compile"}, {"compile", "a.jvd", "b.jvd"}, {"compile", "-o"},
+         {std::vector<std::string>{"compile"},
+          {"compile", "a.jvd", "b.jvd"},
+          {"compile", "-o"},
           {"compile", "a.jvd", "-o", "x.swf", "-o", "y.swf"}})
         EXPECT_EQ(RunCli(arguments).exitStatus, 2);
 }

@@ -16,9 +16,7 @@ using test::ReadFile;
 using test::WriteFile;
 
 // Stands in for generation: writes a recognisable movie.
-void WriteMovie(const fs::path& file) {
-    WriteFile(file, "FWS new movie");
-}
+void WriteMovie(const fs::path& file) { WriteFile(file, "FWS new movie"); }
 
 class CardDocumentTest : public testing::Test {
 protected:
@@ -170,8 +168,7 @@ TEST_P(CardDocumentFailedSave, LeavesTheSavedFilesIntactAndSaysSo) {
     EXPECT_FALSE(fs::is_regular_file(FileReplacement::TemporaryPathBeside(Cards("birthday.swf"))));
 }
 
-void LeaveAlone(const fs::path&) {
-}
+void LeaveAlone(const fs::path&) {}
 
 void BlockTemporaryFile(const fs::path& target) {
     fs::create_directory(FileReplacement::TemporaryPathBeside(target));

@@ -7,9 +7,7 @@
 namespace joyvane {
 namespace {
 
-std::string LastChildName(pugi::xml_node node) {
-    return node.last_child().name();
-}
+std::string LastChildName(pugi::xml_node node) { return node.last_child().name(); }
 
 TEST(CreateOnAccess, ReadingAMissingElementAppendsItEmpty) {
     CardTree tree =

@@ -14,9 +14,18 @@ TEST(ArgumentConversion, RoundsRealsToTheNearestIntegerWithHalvesToEven) {
         double real;
         std::int32_t integer;
     } cases[] = {
-        {2.5, 2},        {3.5, 4},        {-2.5, -2},        {-3.5, -4},       {0.5, 0},
-        {1.5, 2},        {2114.06, 2114}, {63421.9, 63422},  {244.8, 245},     {-0.4, 0},
-        {2147483647.0, 2147483647},       {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {2114.06, 2114},
+        {63421.9, 63422},
+        {244.8, 245},
+        {-0.4, 0},
+        {2147483647.0, 2147483647},
+        {-2147483648.0, std::numeric_limits<std::int32_t>::min()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriterInteger(c.real), c.integer) << c.real;

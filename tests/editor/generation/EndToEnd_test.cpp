@@ -102,8 +102,9 @@ void ExpectMovieMatchesCalls(const swf::Movie& movie, const RecordingPool& pool)
             EXPECT_NEAR(std::hypot(a, b), std::abs(e.scaleX), 2) << "frame " << frame;
             EXPECT_NEAR(std::hypot(c, d), std::abs(e.scaleY), 2) << "frame " << frame;
             if (e.scaleX > 0) {
-                const double turn = std::remainder(
-                    std::atan2(b, a) - e.rotation / 65536.0 * std::numbers::pi / 180, 2 * std::numbers::pi);
+                const double turn =
+                    std::remainder(std::atan2(b, a) - e.rotation / 65536.0 * std::numbers::pi / 180,
+                                   2 * std::numbers::pi);
                 EXPECT_NEAR(turn, 0, 1e-3) << "frame " << frame;
             }
             const auto shape = bounds.find(*place.characterId);

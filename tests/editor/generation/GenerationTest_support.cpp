@@ -32,7 +32,8 @@ std::vector<RecordedCall> RecordingPool::Of(const std::string& operation) const 
     return found;
 }
 
-std::vector<std::vector<std::int64_t>> RecordingPool::NumbersOf(const std::string& operation) const {
+std::vector<std::vector<std::int64_t>>
+RecordingPool::NumbersOf(const std::string& operation) const {
     std::vector<std::vector<std::int64_t>> numbers;
     for (const RecordedCall& call : Of(operation))
         numbers.push_back(call.numbers);
@@ -86,11 +87,10 @@ std::string TextXml(const TextFields& f) {
     const std::string node =
         "<ObjText>" + Element("Content", f.content) + Element("TextUnit", 1) +
         Element("FontName", f.fontName) + Element("FontSize", f.fontSize) +
-        Element("FontColor", f.fontColor) + Element("PositionX", f.x) +
-        Element("PositionY", f.y) + Element("EffectName", f.effect) + "<EffectValue/>" +
-        Element("ExScale", f.scale) + Element("ExRotate", f.rotate) +
-        Element("ExShock", f.shock) + Element("ExColor", f.color) + Element("ExAlpha", f.alpha) +
-        Element("ExSpeed", f.speed) + "</ObjText>";
+        Element("FontColor", f.fontColor) + Element("PositionX", f.x) + Element("PositionY", f.y) +
+        Element("EffectName", f.effect) + "<EffectValue/>" + Element("ExScale", f.scale) +
+        Element("ExRotate", f.rotate) + Element("ExShock", f.shock) + Element("ExColor", f.color) +
+        Element("ExAlpha", f.alpha) + Element("ExSpeed", f.speed) + "</ObjText>";
     return ObjectXml(f.name, f.start, f.end, "Text", node);
 }
 
@@ -117,9 +117,9 @@ std::string CardXml(const std::string& objects, std::int32_t width, std::int32_t
 
 TestFolder::TestFolder() {
     static std::atomic<int> counter{0};
-    m_path = std::filesystem::temp_directory_path() /
-             ("joyvane-generation-test-" + std::to_string(::getpid()) + "-" +
-              std::to_string(counter++));
+    m_path =
+        std::filesystem::temp_directory_path() /
+        ("joyvane-generation-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path / "work");
 }
@@ -141,7 +141,8 @@ std::filesystem::path WriteCard(const TestFolder& folder, const std::string& xml
 
 CompiledCard::CompiledCard(const std::string& cardXml, std::int64_t maxPlacements)
     : cardFile(WriteCard(folder, cardXml)), document(folder.Path() / "work"),
-      pool(new RecordingPool(maxPlacements)), driver(document, std::unique_ptr<WriterPool>(pool), random, host) {
+      pool(new RecordingPool(maxPlacements)),
+      driver(document, std::unique_ptr<WriterPool>(pool), random, host) {
     document.Open(cardFile);
 }
 

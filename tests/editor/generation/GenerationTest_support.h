@@ -80,9 +80,9 @@ protected:
     void CallSetDepth(PoolObject object, std::int32_t depth) override {
         Record("SetDepth", Id(object), {depth});
     }
-    void CallMakePicture(PoolObject object, std::int32_t xmin, std::int32_t ymin,
-                         std::int32_t xmax, std::int32_t ymax, std::int32_t bitmapWidth,
-                         std::int32_t bitmapHeight, const std::string& file) override {
+    void CallMakePicture(PoolObject object, std::int32_t xmin, std::int32_t ymin, std::int32_t xmax,
+                         std::int32_t ymax, std::int32_t bitmapWidth, std::int32_t bitmapHeight,
+                         const std::string& file) override {
         Record("MakePicture", Id(object), {xmin, ymin, xmax, ymax, bitmapWidth, bitmapHeight},
                file);
     }
@@ -158,9 +158,8 @@ struct SoundFields {
 std::string TextXml(const TextFields& fields);
 std::string PictureXml(const PictureFields& fields);
 std::string SoundXml(const SoundFields& fields);
-std::string CardXml(const std::string& objects, std::int32_t width = 390,
-                    std::int32_t height = 320, const std::string& bgColor = "16777215",
-                    std::int32_t rate = 15);
+std::string CardXml(const std::string& objects, std::int32_t width = 390, std::int32_t height = 320,
+                    const std::string& bgColor = "16777215", std::int32_t rate = 15);
 
 // A folder of its own for each test, removed afterwards.
 class TestFolder {

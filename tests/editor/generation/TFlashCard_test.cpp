@@ -33,9 +33,9 @@ TEST(TFlashCard, EmptyCardIsTheStageAlone) {
 }
 
 TEST(TFlashCard, BackgroundColourIsSplitIntoRedGreenAndBlue) {
-    for (const auto& [text, rgb] : {std::pair{"$0000FF", Numbers{255, 0, 0}},
-                                    std::pair{"65280", Numbers{0, 255, 0}},
-                                    std::pair{"$FF0000", Numbers{0, 0, 255}}}) {
+    for (const auto& [text, rgb] :
+         {std::pair{"$0000FF", Numbers{255, 0, 0}}, std::pair{"65280", Numbers{0, 255, 0}},
+          std::pair{"$FF0000", Numbers{0, 0, 255}}}) {
         CompiledCard card(CardXml("", 390, 320, text));
         card.MakeSwf();
         EXPECT_THAT(card.pool->NumbersOf("SetFrameBkColor"), ElementsAre(rgb)) << text;

@@ -20,7 +20,8 @@ constexpr int kCover = 5;
 
 // A 100 × 50 picture at the stage's corner on a 400 × 300 stage, from frame 10.
 struct PictureCard : CompiledCard {
-    explicit PictureCard(PictureFields fields = {}) : CompiledCard(CardXml(PictureXml(fields), 400, 300)) {
+    explicit PictureCard(PictureFields fields = {})
+        : CompiledCard(CardXml(PictureXml(fields), 400, 300)) {
         AddMediaFile("Pic_1.jpg");
     }
     static PictureCard WithEffect(const std::string& effect) {

@@ -39,8 +39,8 @@ TEST(TFlashSound, MissingMediaFileIsReportedAndGenerationGoesOn) {
     CompiledCard card(CardXml(SoundXml({}) + TextXml({})));
     card.MakeSwf();
     EXPECT_THAT(card.pool->Of("MakeSound"), IsEmpty());
-    EXPECT_THAT(card.host.Reports(),
-                ElementsAre(HeadlessHost::Report{"Sound_1", std::string(TFlashSound::kErrorMessage)}));
+    EXPECT_THAT(card.host.Reports(), ElementsAre(HeadlessHost::Report{
+                                         "Sound_1", std::string(TFlashSound::kErrorMessage)}));
     EXPECT_EQ(card.pool->Of("MakeFont").size(), 1u);
 }
 

@@ -107,8 +107,8 @@ TEST(TFlashText, GeneratesNothingForEmptyOverlongOrUnknownTexts) {
 }
 
 TEST(TFlashText, ColourComesFromTheFontColour) {
-    for (const auto& [colour, expected] :
-         {std::pair{"255", Numbers{255, 0, 0, 255}}, std::pair{"$FF0000", Numbers{0, 0, 255, 255}}}) {
+    for (const auto& [colour, expected] : {std::pair{"255", Numbers{255, 0, 0, 255}},
+                                           std::pair{"$FF0000", Numbers{0, 0, 255, 255}}}) {
         TextFields fields;
         fields.fontColor = colour;
         TextCard card(fields);
@@ -159,16 +159,31 @@ TextFields Parameter(std::int32_t TextFields::*field, std::int32_t value) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, TextParameters,
     ::testing::Values(
-        ParameterCase{"Growing", Parameter(&TextFields::scale, 1), "Scale", 0,
+        ParameterCase{"Growing",
+                      Parameter(&TextFields::scale, 1),
+                      "Scale",
+                      0,
                       {3226, 6451, 9677, 12902, 16128, 19354, 22579, 25805, 29030, 32256}},
-        ParameterCase{"Shrinking", Parameter(&TextFields::scale, -1), "Scale", 0,
+        ParameterCase{"Shrinking",
+                      Parameter(&TextFields::scale, -1),
+                      "Scale",
+                      0,
                       {61286, 58061, 54835, 51610, 48384, 45158, 41933, 38707, 35482, 32256}},
-        ParameterCase{"Turning", Parameter(&TextFields::rotate, 1), "Rotate", 0,
-                      {2359296, 4718592, 7077888, 9437184, 11796480, 14155776, 16515072,
-                       18874368, 21233664, 23592960}},
-        ParameterCase{"Drifting", Parameter(&TextFields::shock, 10), "Translate", 1,
+        ParameterCase{"Turning",
+                      Parameter(&TextFields::rotate, 1),
+                      "Rotate",
+                      0,
+                      {2359296, 4718592, 7077888, 9437184, 11796480, 14155776, 16515072, 18874368,
+                       21233664, 23592960}},
+        ParameterCase{"Drifting",
+                      Parameter(&TextFields::shock, 10),
+                      "Translate",
+                      1,
                       {860, 880, 900, 920, 940, 960, 980, 1000, 1020, 1040}},
-        ParameterCase{"FadingIn", Parameter(&TextFields::alpha, 100), "SetSolidFill", 3,
+        ParameterCase{"FadingIn",
+                      Parameter(&TextFields::alpha, 100),
+                      "SetSolidFill",
+                      3,
                       {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,28 +44,46 @@ class AdpcmCodeSizes : public testing::TestWithParam<HandDecoded> {};
 TEST_P(AdpcmCodeSizes, DecodeAsWorkedOutByHand) {
     const HandDecoded& expected = GetParam();
     const auto frames = static_cast<uint32_t>(expected.samples.size() / expected.channels);
-    EXPECT_EQ(swf::DecodeAdpcm(PackBits(expected.stream), expected.channels, frames), expected.samples);
+    EXPECT_EQ(swf::DecodeAdpcm(PackBits(expected.stream), expected.channels, frames),
+              expected.samples);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Adpcm, AdpcmCodeSizes,
     testing::Values(
         // Steps 7, 9, 11: +3+7, -(4+9), +5.
-        HandDecoded{"TwoBits", 1, {{0, 2}, {1000, 16}, {0, 6}, {0b01, 2}, {0b11, 2}, {0b00, 2}}, {1000, 1010, 997, 1002}},
+        HandDecoded{"TwoBits",
+                    1,
+                    {{0, 2}, {1000, 16}, {0, 6}, {0b01, 2}, {0b11, 2}, {0b00, 2}},
+                    {1000, 1010, 997, 1002}},
         // Steps 19, 28, 34: +(4+9+19), -(7+28), +8.
-        HandDecoded{"ThreeBits", 1, {{1, 2}, {static_cast<uint16_t>(-50), 16}, {10, 6}, {0b011, 3}, {0b110, 3}, {0b000, 3}},
-                    {-50, -18, -53, -45}},
+        HandDecoded{
+            "ThreeBits",
+            1,
+            {{1, 2}, {static_cast<uint16_t>(-50), 16}, {10, 6}, {0b011, 3}, {0b110, 3}, {0b000, 3}},
+            {-50, -18, -53, -45}},
         // Stereo; the right channel starts at the largest step a header can name.
-        HandDecoded{"FourBitsStereo", 2,
-                    {{2, 2}, {0, 16}, {0, 6}, {100, 16}, {63, 6}, {0b0111, 4}, {0b1000, 4}, {0b0000, 4}, {0b0111, 4}},
-                    {0, 100, 11, 100 - 3024 / 8, 13, 100 - 378 + 2749 / 8 + 2749 / 4 + 2749 / 2 + 2749}}),
+        HandDecoded{
+            "FourBitsStereo",
+            2,
+            {{2, 2},
+             {0, 16},
+             {0, 6},
+             {100, 16},
+             {63, 6},
+             {0b0111, 4},
+             {0b1000, 4},
+             {0b0000, 4},
+             {0b0111, 4}},
+            {0, 100, 11, 100 - 3024 / 8, 13, 100 - 378 + 2749 / 8 + 2749 / 4 + 2749 / 2 + 2749}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The sample count cannot make the output larger than the data holds, and
 // a count below the data's stops early.
 TEST(Adpcm, OutputIsBoundedByDataAndCount) {
     const auto bytes = PackBits({{0, 2}, {1000, 16}, {0, 6}, {0b01, 2}, {0b11, 2}, {0b00, 2}});
-    EXPECT_EQ(swf::DecodeAdpcm(bytes, 1, 0xFFFFFFFF).size(), 5u) << "four samples and the padding's code";
+    EXPECT_EQ(swf::DecodeAdpcm(bytes, 1, 0xFFFFFFFF).size(), 5u)
+        << "four samples and the padding's code";
     EXPECT_EQ(swf::DecodeAdpcm(bytes, 1, 2), (std::vector<int16_t>{1000, 1010}));
     EXPECT_TRUE(swf::DecodeAdpcm({}, 1, 100).empty());
     EXPECT_TRUE(swf::DecodeAdpcm(bytes, 3, 100).empty());

@@ -18,9 +18,7 @@ struct DamagedCase {
     const char* messagePart;
 };
 
-void PrintTo(const DamagedCase& damagedCase, std::ostream* out) {
-    *out << damagedCase.name;
-}
+void PrintTo(const DamagedCase& damagedCase, std::ostream* out) { *out << damagedCase.name; }
 
 Bytes WithoutLastByte(Bytes bytes) {
     bytes.pop_back();

@@ -17,13 +17,9 @@ struct RecordCase {
     Record expected;
 };
 
-void PrintTo(const RecordCase& recordCase, std::ostream* out) {
-    *out << recordCase.name;
-}
+void PrintTo(const RecordCase& recordCase, std::ostream* out) { *out << recordCase.name; }
 
-std::vector<uint8_t> Text(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 const RecordCase RecordCases[] = {
     {"End", 0, {}, End{}},

@@ -30,8 +30,9 @@ std::vector<std::uint8_t> PictureBytes(std::size_t size) {
 std::string WritePicture(const test::ScratchFolder& folder, std::size_t size) {
     const auto path = (folder / "picture.jpg");
     const auto bytes = PictureBytes(size);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path.string();
 }
 
@@ -121,7 +122,8 @@ TEST_P(PictureFailures, LeaveTheObjectEmpty) {
     }
     swfObject picture;
     picture.MakeRectangle(0, 0, 10, 10);
-    EXPECT_EQ(picture.MakePicture(0, 0, 100, 100, failure.bitmapX, failure.bitmapY, path), failure.result);
+    EXPECT_EQ(picture.MakePicture(0, 0, 100, 100, failure.bitmapX, failure.bitmapY, path),
+              failure.result);
     std::int16_t kind = -1;
     picture.get_ObjectType(kind);
     EXPECT_EQ(kind, 0);
@@ -133,11 +135,12 @@ TEST_P(PictureFailures, LeaveTheObjectEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bitmap, PictureFailures,
-    testing::Values(PictureFailure{"MissingFile", 10, 10, PictureFailure::File::Missing, S_FALSE},
-                    PictureFailure{"Folder", 10, 10, PictureFailure::File::Folder, S_FALSE},
-                    PictureFailure{"OversizedFile", 10, 10, PictureFailure::File::Oversized, E_INVALIDARG},
-                    PictureFailure{"ZeroWidth", 0, 10, PictureFailure::File::Valid, E_INVALIDARG},
-                    PictureFailure{"NegativeHeight", 10, -5, PictureFailure::File::Valid, E_INVALIDARG}),
+    testing::Values(
+        PictureFailure{"MissingFile", 10, 10, PictureFailure::File::Missing, S_FALSE},
+        PictureFailure{"Folder", 10, 10, PictureFailure::File::Folder, S_FALSE},
+        PictureFailure{"OversizedFile", 10, 10, PictureFailure::File::Oversized, E_INVALIDARG},
+        PictureFailure{"ZeroWidth", 0, 10, PictureFailure::File::Valid, E_INVALIDARG},
+        PictureFailure{"NegativeHeight", 10, -5, PictureFailure::File::Valid, E_INVALIDARG}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bitmap, BitmapFillAppliesToShapesOnly) {

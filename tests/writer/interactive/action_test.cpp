@@ -28,14 +28,18 @@ TEST_P(ActionRecords, EncodeAsTheFormatHasThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Action, ActionRecords,
-    testing::Values(
-        ActionCase{"Stop", [](swfAction& a) { return a.MakeActionStop(); }, {0x07}},
-        ActionCase{"Play", [](swfAction& a) { return a.MakeActionPlay(); }, {0x06}},
-        ActionCase{"GotoFrame", [](swfAction& a) { return a.MakeActionGotoFrame(5); }, {0x81, 0x02, 0x00, 0x05, 0x00}},
-        ActionCase{"GotoUrl", [](swfAction& a) { return a.MakeActionGotoURL("http://x"); },
-                   {0x83, 0x0A, 0x00, 'h', 't', 't', 'p', ':', '/', '/', 'x', 0x00, 0x00}},
-        ActionCase{"GotoUrlTarget", [](swfAction& a) { return a.MakeActionGotoURLTarget("a", "_top"); },
-                   {0x83, 0x07, 0x00, 'a', 0x00, '_', 't', 'o', 'p', 0x00}}),
+    testing::Values(ActionCase{"Stop", [](swfAction& a) { return a.MakeActionStop(); }, {0x07}},
+                    ActionCase{"Play", [](swfAction& a) { return a.MakeActionPlay(); }, {0x06}},
+                    ActionCase{"GotoFrame",
+                               [](swfAction& a) { return a.MakeActionGotoFrame(5); },
+                               {0x81, 0x02, 0x00, 0x05, 0x00}},
+                    ActionCase{
+                        "GotoUrl",
+                        [](swfAction& a) { return a.MakeActionGotoURL("http://x"); },
+                        {0x83, 0x0A, 0x00, 'h', 't', 't', 'p', ':', '/', '/', 'x', 0x00, 0x00}},
+                    ActionCase{"GotoUrlTarget",
+                               [](swfAction& a) { return a.MakeActionGotoURLTarget("a", "_top"); },
+                               {0x83, 0x07, 0x00, 'a', 0x00, '_', 't', 'o', 'p', 0x00}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A URL cut short would lead elsewhere: one too long is refused and the

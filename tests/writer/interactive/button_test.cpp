@@ -31,7 +31,9 @@ TEST(Button, FourShapesOnePerState) {
     Parts parts;
     parts.shapes[1].Translate(40, 0);
     swfObject button;
-    ASSERT_EQ(button.MakeButton(&parts.shapes[0], &parts.shapes[1], &parts.shapes[2], &parts.shapes[3]), S_OK);
+    ASSERT_EQ(
+        button.MakeButton(&parts.shapes[0], &parts.shapes[1], &parts.shapes[2], &parts.shapes[3]),
+        S_OK);
     std::int16_t kind = 0;
     button.get_ObjectType(kind);
     EXPECT_EQ(kind, 1100);
@@ -45,8 +47,8 @@ TEST(Button, FourShapesOnePerState) {
     ASSERT_EQ(shapes.size(), 4u);
     const swf::DefineButton2 defined = OnlyButton(decoded);
     ASSERT_EQ(defined.records.size(), 4u);
-    const std::uint8_t states[] = {swf::ButtonState::Up, swf::ButtonState::Over, swf::ButtonState::Down,
-                                   swf::ButtonState::HitTest};
+    const std::uint8_t states[] = {swf::ButtonState::Up, swf::ButtonState::Over,
+                                   swf::ButtonState::Down, swf::ButtonState::HitTest};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(defined.records[i].states, states[i]);
         EXPECT_EQ(defined.records[i].characterId, shapes[i]->shapeId);
@@ -169,9 +171,11 @@ TEST(Button, PartsMustBeShapes) {
     Parts parts;
     swfObject button, empty;
     button.MakeRectangle(0, 0, 5, 5);
-    EXPECT_EQ(button.MakeButton(&parts.shapes[0], nullptr, &parts.shapes[2], &parts.shapes[3]), E_POINTER);
+    EXPECT_EQ(button.MakeButton(&parts.shapes[0], nullptr, &parts.shapes[2], &parts.shapes[3]),
+              E_POINTER);
     EXPECT_EQ(button.MakeButtonSimple(nullptr, 0, 0, 0, 0, 0, 0, 0, 0), E_POINTER);
-    EXPECT_EQ(button.MakeButton(&parts.shapes[0], &empty, &parts.shapes[2], &parts.shapes[3]), S_FALSE);
+    EXPECT_EQ(button.MakeButton(&parts.shapes[0], &empty, &parts.shapes[2], &parts.shapes[3]),
+              S_FALSE);
     EXPECT_EQ(button.MakeButtonSimple(&empty, 0, 0, 0, 0, 0, 0, 0, 0), S_FALSE);
     std::int16_t kind = 0;
     button.get_ObjectType(kind);
@@ -186,7 +190,8 @@ TEST(Button, OutlivesItsPartsObjects) {
         Parts parts;
         // A shape may become a button showing itself.
         button.MakeRectangle(0, 0, 30, 30);
-        ASSERT_EQ(button.MakeButton(&button, &parts.shapes[1], &parts.shapes[2], &parts.shapes[3]), S_OK);
+        ASSERT_EQ(button.MakeButton(&button, &parts.shapes[1], &parts.shapes[2], &parts.shapes[3]),
+                  S_OK);
         parts.shapes[1].MakeOval(0, 0, 1, 1);
     }
     swfMovie movie;
@@ -195,7 +200,8 @@ TEST(Button, OutlivesItsPartsObjects) {
     const auto shapes = swf::RecordsOf<swf::DefineShape3>(decoded);
     ASSERT_EQ(shapes.size(), 4u);
     EXPECT_EQ(shapes[0]->bounds, (swf::Rect{0, 30, 0, 30}));
-    EXPECT_EQ(shapes[1]->bounds, (swf::Rect{0, 101, 0, 50})) << "the part as it was when the button was made";
+    EXPECT_EQ(shapes[1]->bounds, (swf::Rect{0, 101, 0, 50}))
+        << "the part as it was when the button was made";
     EXPECT_EQ(OnlyButton(decoded).records.size(), 4u);
 }
 

@@ -49,14 +49,14 @@ TEST(MediaMovie, ReadsBackAndPrintsEveryTag) {
     for (const swf::Tag& tag : movie.tags) {
         dump << tag.record << "\n";
     }
-    for (const char* line : {"DefineBitsJPEG2 id 1, 32 byte(s) of image data: FF D9 FF D8",
-                             "SoundStreamHead playback 22050 Hz 16-bit mono, stream ADPCM 5512 Hz 16-bit mono",
-                             "DefineSound id 2 ADPCM 22050 Hz 16-bit mono, 6 sample(s)",
-                             "StartSound id 2 no-multiple",
-                             "DefineEditText id 4 bounds", "flags 84 28 color #000000FF",
-                             "variable \"TextField_0_0_2000_400_1\" text \"Type here\"",
-                             "DefineButton2 id 6; up character 5 depth 1",
-                             "on 0x0081: GetURL \"http://example.org\" target \"_blank\" Stop"}) {
+    for (const char* line :
+         {"DefineBitsJPEG2 id 1, 32 byte(s) of image data: FF D9 FF D8",
+          "SoundStreamHead playback 22050 Hz 16-bit mono, stream ADPCM 5512 Hz 16-bit mono",
+          "DefineSound id 2 ADPCM 22050 Hz 16-bit mono, 6 sample(s)", "StartSound id 2 no-multiple",
+          "DefineEditText id 4 bounds", "flags 84 28 color #000000FF",
+          "variable \"TextField_0_0_2000_400_1\" text \"Type here\"",
+          "DefineButton2 id 6; up character 5 depth 1",
+          "on 0x0081: GetURL \"http://example.org\" target \"_blank\" Stop"}) {
         EXPECT_NE(dump.str().find(line), std::string::npos) << line << "\nin\n" << dump.str();
     }
 }
@@ -64,7 +64,8 @@ TEST(MediaMovie, ReadsBackAndPrintsEveryTag) {
 TEST(MediaMovie, DamagedOrCutShortGivesAReadError) {
     const auto bytes = MediaMovie();
     for (std::size_t size = 0; size < bytes.size(); ++size) {
-        const std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+        const std::vector<std::uint8_t> prefix(bytes.begin(),
+                                               bytes.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_THROW(swf::ReadMovie(prefix), swf::ReadError) << "prefix " << size;
     }
     const swf::Movie movie = swf::ReadMovie(bytes);

@@ -34,7 +34,8 @@ TEST(DepthLayers, MatchTheirDefinitionOnRandomStages) {
     for (int round = 0; round < 200; ++round) {
         std::vector<StageLifetime> placements(random() % 60);
         for (auto& lifetime : placements) {
-            lifetime.placed = {static_cast<int>(random() % 20), static_cast<std::uint32_t>(random() % 4)};
+            lifetime.placed = {static_cast<int>(random() % 20),
+                               static_cast<std::uint32_t>(random() % 4)};
             lifetime.removed = random() % 4 != 0;
             lifetime.removedAt = {lifetime.placed.frame + static_cast<int>(random() % 6),
                                   static_cast<std::uint32_t>(random() % 4)};

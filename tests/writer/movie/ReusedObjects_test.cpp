@@ -20,31 +20,41 @@ namespace {
 // in that same movie, since identifiers are numbered anew in each.
 void ExpectSelfContained(const swf::Movie& movie, const char* which) {
     std::set<std::uint16_t> defined;
-    for (const auto* shape : swf::RecordsOf<swf::DefineShape3>(movie)) defined.insert(shape->shapeId);
-    for (const auto* text : swf::RecordsOf<swf::DefineText2>(movie)) defined.insert(text->textId);
-    for (const auto* font : swf::RecordsOf<swf::DefineFont>(movie)) defined.insert(font->fontId);
-    for (const auto* sound : swf::RecordsOf<swf::DefineSound>(movie)) defined.insert(sound->soundId);
-    for (const auto* bitmap : swf::RecordsOf<swf::DefineBitsJpeg2>(movie)) defined.insert(bitmap->characterId);
+    for (const auto* shape : swf::RecordsOf<swf::DefineShape3>(movie))
+        defined.insert(shape->shapeId);
+    for (const auto* text : swf::RecordsOf<swf::DefineText2>(movie))
+        defined.insert(text->textId);
+    for (const auto* font : swf::RecordsOf<swf::DefineFont>(movie))
+        defined.insert(font->fontId);
+    for (const auto* sound : swf::RecordsOf<swf::DefineSound>(movie))
+        defined.insert(sound->soundId);
+    for (const auto* bitmap : swf::RecordsOf<swf::DefineBitsJpeg2>(movie))
+        defined.insert(bitmap->characterId);
 
     std::set<std::uint16_t> used;
-    for (const auto* place : swf::RecordsOf<swf::PlaceObject2>(movie)) used.insert(*place->characterId);
-    for (const auto* start : swf::RecordsOf<swf::StartSound>(movie)) used.insert(start->soundId);
+    for (const auto* place : swf::RecordsOf<swf::PlaceObject2>(movie))
+        used.insert(*place->characterId);
+    for (const auto* start : swf::RecordsOf<swf::StartSound>(movie))
+        used.insert(start->soundId);
     for (const auto* text : swf::RecordsOf<swf::DefineText2>(movie)) {
         for (const auto& record : text->records) {
             const auto* style = std::get_if<swf::TextStyle>(&record);
-            if (style != nullptr && style->fontId) used.insert(*style->fontId);
+            if (style != nullptr && style->fontId)
+                used.insert(*style->fontId);
         }
     }
     for (const auto* shape : swf::RecordsOf<swf::DefineShape3>(movie)) {
         for (const auto& fill : shape->styles.fillStyles) {
             const auto* bitmap = std::get_if<swf::BitmapFill>(&fill);
-            if (bitmap != nullptr && bitmap->bitmapId != 0xFFFF) used.insert(bitmap->bitmapId);
+            if (bitmap != nullptr && bitmap->bitmapId != 0xFFFF)
+                used.insert(bitmap->bitmapId);
         }
     }
     // rectangle, text, font, sound, picture and its image
     EXPECT_EQ(used.size(), 6u) << which;
     for (std::uint16_t id : used) {
-        EXPECT_TRUE(defined.count(id)) << which << ": character " << id << " is used but not defined";
+        EXPECT_TRUE(defined.count(id))
+            << which << ": character " << id << " is used but not defined";
     }
 }
 

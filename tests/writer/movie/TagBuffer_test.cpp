@@ -10,7 +10,7 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(TagBuffer, PacksBitsMostSignificantFirstAcrossBytes) {
     TagBuffer buffer;
     buffer.WriteBits(0b101, 3);
-    buffer.WriteBits(0x1FF, 9);  // spans the byte boundary
+    buffer.WriteBits(0x1FF, 9); // spans the byte boundary
     buffer.WriteSignedBits(-1, 2);
     buffer.Align();
     buffer.WriteU16(0x1234);
@@ -22,9 +22,9 @@ TEST(TagBuffer, ChoosesShortOrLongHeaderAtSixtyThree) {
         std::size_t length;
         Bytes expected;
     };
-    for (const Case& c : {Case{0, {0x00, 0x01}}, Case{62, {0x3E, 0x01}},
-                          Case{63, {0x3F, 0x01, 63, 0, 0, 0}},
-                          Case{70000, {0x3F, 0x01, 0x70, 0x11, 0x01, 0x00}}}) {
+    for (const Case& c :
+         {Case{0, {0x00, 0x01}}, Case{62, {0x3E, 0x01}}, Case{63, {0x3F, 0x01, 63, 0, 0, 0}},
+          Case{70000, {0x3F, 0x01, 0x70, 0x11, 0x01, 0x00}}}) {
         TagBuffer buffer;
         buffer.WriteTagHeader(4, c.length);
         EXPECT_EQ(buffer.Bytes(), c.expected) << "length " << c.length;

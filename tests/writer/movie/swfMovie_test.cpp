@@ -215,7 +215,8 @@ TEST(swfMovie, MoviesBeyondSixteenBitLimitsAreRefused) {
         int placementsEach;
     };
     // Never removed, so all of them are on the stage at once.
-    for (const Case& c : {Case{"too many placements", 2, 32769}, Case{"too many definitions", 65536, 1}}) {
+    for (const Case& c :
+         {Case{"too many placements", 2, 32769}, Case{"too many definitions", 65536, 1}}) {
         swfMovie movie;
         std::vector<swfObject> objects(static_cast<std::size_t>(c.objects));
         for (auto& object : objects) {

@@ -20,7 +20,8 @@ swf::PlaceObject2 PlaceOnce(swfObject& object) {
 
 // Where the matrix takes a point, in twips.
 std::pair<double, double> Apply(const swf::Matrix& m, double x, double y) {
-    const double a = m.scale ? m.scale->first / 65536.0 : 1, d = m.scale ? m.scale->second / 65536.0 : 1;
+    const double a = m.scale ? m.scale->first / 65536.0 : 1,
+                 d = m.scale ? m.scale->second / 65536.0 : 1;
     const double b = m.rotateSkew ? m.rotateSkew->first / 65536.0 : 0;
     const double c = m.rotateSkew ? m.rotateSkew->second / 65536.0 : 0;
     return {a * x + c * y + m.translateX, b * x + d * y + m.translateY};

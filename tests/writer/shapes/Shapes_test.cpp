@@ -136,10 +136,8 @@ TEST(Shapes, StraightEdgesUseTheShortestForm) {
         int bits;
     };
     const Case cases[] = {
-        {0, 5, swf::EdgeForm::Vertical, 4},
-        {5, 0, swf::EdgeForm::Horizontal, 4},
-        {5, 5, swf::EdgeForm::General, 4},
-        {-8, 3, swf::EdgeForm::General, 5},
+        {0, 5, swf::EdgeForm::Vertical, 4}, {5, 0, swf::EdgeForm::Horizontal, 4},
+        {5, 5, swf::EdgeForm::General, 4},  {-8, 3, swf::EdgeForm::General, 5},
         {0, 0, swf::EdgeForm::Vertical, 2}, // zero length still fits the field
     };
     for (const Case& c : cases) {
@@ -149,7 +147,8 @@ TEST(Shapes, StraightEdgesUseTheShortestForm) {
         });
         const auto edges = StraightEdges(shape);
         ASSERT_EQ(edges.size(), 1u);
-        EXPECT_EQ(edges[0], (swf::StraightEdge{c.dx, c.dy, static_cast<std::uint8_t>(c.bits), c.form}))
+        EXPECT_EQ(edges[0],
+                  (swf::StraightEdge{c.dx, c.dy, static_cast<std::uint8_t>(c.bits), c.form}))
             << c.dx << "," << c.dy;
     }
 }

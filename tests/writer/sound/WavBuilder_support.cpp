@@ -85,8 +85,9 @@ std::vector<std::uint8_t> WavBuilder::Bytes() const {
 
 std::string WavBuilder::WriteTo(const std::filesystem::path& path) const {
     const auto bytes = Bytes();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path.string();
 }
 

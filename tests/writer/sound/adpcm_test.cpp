@@ -69,7 +69,8 @@ std::vector<std::int16_t> SpeechLike(std::size_t frames, int channels, int rate)
         }
         const double value = 9000 * envelope * voice + breath(noise);
         for (int c = 0; c < channels; ++c) {
-            samples.push_back(static_cast<std::int16_t>(std::clamp(value * (1 - 0.3 * c), -32768.0, 32767.0)));
+            samples.push_back(
+                static_cast<std::int16_t>(std::clamp(value * (1 - 0.3 * c), -32768.0, 32767.0)));
         }
     }
     return samples;
@@ -80,13 +81,15 @@ std::vector<std::int16_t> Tone(std::size_t frames, int channels, int rate) {
     for (std::size_t i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c) {
             const double frequency = c == 0 ? 440.0 : 660.0;
-            samples.push_back(static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * frequency * i / rate)));
+            samples.push_back(static_cast<std::int16_t>(
+                16000 * std::sin(2 * std::numbers::pi * frequency * i / rate)));
         }
     }
     return samples;
 }
 
-double SignalToNoiseDb(const std::vector<std::int16_t>& input, const std::vector<std::int16_t>& output) {
+double SignalToNoiseDb(const std::vector<std::int16_t>& input,
+                       const std::vector<std::int16_t>& output) {
     double signal = 0, noise = 0;
     for (std::size_t i = 0; i < input.size(); ++i) {
         signal += static_cast<double>(input[i]) * input[i];
@@ -138,7 +141,8 @@ TEST_P(RoundTrips, DecodeCloseToTheInput) {
     ASSERT_EQ(sounds.size(), 1u);
     const swf::DefineSound& written = sounds[0];
     EXPECT_EQ(written.sampleCount, frames);
-    const auto output = swf::DecodeAdpcm(written.data, written.settings.Channels(), written.sampleCount);
+    const auto output =
+        swf::DecodeAdpcm(written.data, written.settings.Channels(), written.sampleCount);
     ASSERT_EQ(output.size(), input.size());
 
     const double snr = SignalToNoiseDb(input, output);
@@ -154,19 +158,18 @@ TEST_P(RoundTrips, DecodeCloseToTheInput) {
 }
 
 // The least signal-to-noise ratios lie a little below those measured.
-INSTANTIATE_TEST_SUITE_P(
-    Adpcm, RoundTrips,
-    testing::Values(RoundTrip{"Speech16Mono5k", true, 16, 1, 5512, 27},
-                    RoundTrip{"Speech16Mono11k", true, 16, 1, 11025, 32},
-                    RoundTrip{"Speech16Stereo22k", true, 16, 2, 22050, 34},
-                    RoundTrip{"Speech8Mono22k", true, 8, 1, 22050, 34},
-                    RoundTrip{"Speech8Stereo44k", true, 8, 2, 44100, 34},
-                    RoundTrip{"Speech16Mono44k", true, 16, 1, 44100, 35},
-                    RoundTrip{"Tone16Mono5k", false, 16, 1, 5512, 30},
-                    RoundTrip{"Tone16Stereo11k", false, 16, 2, 11025, 34},
-                    RoundTrip{"Tone8Mono22k", false, 8, 1, 22050, 42},
-                    RoundTrip{"Tone16Stereo44k", false, 16, 2, 44100, 47}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Adpcm, RoundTrips,
+                         testing::Values(RoundTrip{"Speech16Mono5k", true, 16, 1, 5512, 27},
+                                         RoundTrip{"Speech16Mono11k", true, 16, 1, 11025, 32},
+                                         RoundTrip{"Speech16Stereo22k", true, 16, 2, 22050, 34},
+                                         RoundTrip{"Speech8Mono22k", true, 8, 1, 22050, 34},
+                                         RoundTrip{"Speech8Stereo44k", true, 8, 2, 44100, 34},
+                                         RoundTrip{"Speech16Mono44k", true, 16, 1, 44100, 35},
+                                         RoundTrip{"Tone16Mono5k", false, 16, 1, 5512, 30},
+                                         RoundTrip{"Tone16Stereo11k", false, 16, 2, 11025, 34},
+                                         RoundTrip{"Tone8Mono22k", false, 8, 1, 22050, 42},
+                                         RoundTrip{"Tone16Stereo44k", false, 16, 2, 44100, 47}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quillot

@@ -60,17 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"Rate48000", [](auto& b) { Rate(b, 48000); }, false},
         WavCase{"Rate4999", [](auto& b) { Rate(b, 4999); }, false},
         WavCase{"StereoHalvesTheFrames", [](auto& b) { b.channels = 2; }, true, 2, 2},
-        WavCase{"EightBit", [](auto& b) { b.Samples8({128, 0, 255}); }, true, 2, 3},
+        WavCase{"EightBit",
+                [](auto& b) {
+                    b.Samples8({128, 0, 255});
+                },
+                true, 2, 3},
         WavCase{"PartialFrameLeftOut", [](auto& b) { b.data.push_back(7); }, true, 2, 4},
         WavCase{"RiffSizeOf4GB", [](auto& b) { b.riffSize = 0xFFFFFFFF; }, true, 2, 4},
         // The later of two format chunks holds.
-        WavCase{"TwoFormatChunks", [](auto& b) { b.chunksBeforeFormat = test::Chunk("fmt ", {1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0, 1, 0, 8, 0}); }, true, 2, 4},
+        WavCase{"TwoFormatChunks",
+                [](auto& b) {
+                    b.chunksBeforeFormat = test::Chunk(
+                        "fmt ", {1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0, 1, 0, 8, 0});
+                },
+                true, 2, 4},
         WavCase{"FloatFormat", [](auto& b) { b.formatTag = 3; }, false},
         WavCase{"TwentyFourBit", [](auto& b) { b.bitsPerSample = 24; }, false},
         WavCase{"ThreeChannels", [](auto& b) { b.channels = 3; }, false},
         WavCase{"NoChannels", [](auto& b) { b.channels = 0; }, false},
-        WavCase{"ListChunkBeforeData", [](auto& b) { b.chunksAfterFormat = test::Chunk("LIST", {1, 2, 3, 4}); }, false},
-        WavCase{"FactChunkBeforeData", [](auto& b) { b.chunksAfterFormat = test::Chunk("fact", {4, 0, 0, 0}); }, false},
+        WavCase{"ListChunkBeforeData",
+                [](auto& b) {
+                    b.chunksAfterFormat = test::Chunk("LIST", {1, 2, 3, 4});
+                },
+                false},
+        WavCase{"FactChunkBeforeData",
+                [](auto& b) {
+                    b.chunksAfterFormat = test::Chunk("fact", {4, 0, 0, 0});
+                },
+                false},
         WavCase{"DataBeforeFormat", [](auto& b) { b.dataBeforeFormat = true; }, false},
         WavCase{"DataLargerThanTheFile", [](auto& b) { b.dataSize = 9; }, false},
         WavCase{"DataOf4GB", [](auto& b) { b.dataSize = 0xFFFFFFF0; }, false},
@@ -85,15 +102,17 @@ TEST(WavFile, RefusesWhatIsNoWaveFile) {
         auto damaged = bytes;
         damaged[offset] = static_cast<std::uint8_t>(value);
         const auto path = (folder / "damaged.wav");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()),
-                                                    static_cast<std::streamsize>(damaged.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(damaged.data()),
+                   static_cast<std::streamsize>(damaged.size()));
         EXPECT_EQ(WavFile(path).GetStatus(), WavFile::Status::Unsupported) << offset;
     }
     // Every prefix of a valid file is refused before a sample is read.
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const auto path = (folder / "short.wav");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(length));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(length));
         EXPECT_EQ(WavFile(path).GetStatus(), WavFile::Status::Unsupported) << length;
     }
     EXPECT_EQ(WavFile(folder / "missing.wav").GetStatus(), WavFile::Status::CannotOpen);

@@ -7,8 +7,7 @@
 namespace quillot {
 
 GlyphCanvas::GlyphCanvas(int width, int height)
-    : m_width(width), m_height(height),
-      m_rgb(static_cast<std::size_t>(width) * height * 3, 0x20),
+    : m_width(width), m_height(height), m_rgb(static_cast<std::size_t>(width) * height * 3, 0x20),
       m_painted(static_cast<std::size_t>(width) * height, false) {}
 
 void GlyphCanvas::Fill(const std::vector<Polygon>& polygons, std::uint32_t rgb) {
@@ -35,7 +34,8 @@ void GlyphCanvas::Fill(const std::vector<Polygon>& polygons, std::uint32_t rgb) 
                 continue;
             }
             const int from = std::max(0, static_cast<int>(std::ceil(crossings[index].first - 0.5)));
-            const int to = std::min(m_width - 1, static_cast<int>(std::floor(crossings[index + 1].first - 0.5)));
+            const int to = std::min(m_width - 1,
+                                    static_cast<int>(std::floor(crossings[index + 1].first - 0.5)));
             for (int x = from; x <= to; ++x) {
                 const std::size_t pixel = static_cast<std::size_t>(y) * m_width + x;
                 m_painted[pixel] = true;

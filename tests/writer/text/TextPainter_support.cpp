@@ -48,11 +48,13 @@ std::vector<Polygon> GlyphPolygons(const swf::GlyphShape& glyph, const GlyphPlac
         } else {
             const auto& curve = std::get<swf::CurvedEdge>(record);
             const double controlX = x + curve.controlDeltaX, controlY = y + curve.controlDeltaY;
-            const double anchorX = controlX + curve.anchorDeltaX, anchorY = controlY + curve.anchorDeltaY;
+            const double anchorX = controlX + curve.anchorDeltaX,
+                         anchorY = controlY + curve.anchorDeltaY;
             for (int step = 1; step <= kCurveSteps; ++step) {
                 const double t = static_cast<double>(step) / kCurveSteps, u = 1 - t;
-                polygons.back().push_back(placement.Map(u * u * x + 2 * u * t * controlX + t * t * anchorX,
-                                                        u * u * y + 2 * u * t * controlY + t * t * anchorY));
+                polygons.back().push_back(
+                    placement.Map(u * u * x + 2 * u * t * controlX + t * t * anchorX,
+                                  u * u * y + 2 * u * t * controlY + t * t * anchorY));
             }
             x = anchorX;
             y = anchorY;
@@ -61,8 +63,9 @@ std::vector<Polygon> GlyphPolygons(const swf::GlyphShape& glyph, const GlyphPlac
     return polygons;
 }
 
-void PaintText(const swf::DefineText2& text, const std::map<uint16_t, const swf::DefineFont*>& fonts,
-               const swf::Matrix& matrix, GlyphCanvas& canvas) {
+void PaintText(const swf::DefineText2& text,
+               const std::map<uint16_t, const swf::DefineFont*>& fonts, const swf::Matrix& matrix,
+               GlyphCanvas& canvas) {
     const swf::DefineFont* font = nullptr;
     std::uint32_t rgb = 0xFFFFFF;
     GlyphPlacement placement{matrix, 0, 1};

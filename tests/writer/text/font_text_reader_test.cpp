@@ -31,8 +31,8 @@ swf::Tag Decode(std::uint16_t code, const Bytes& body) {
 const Bytes kFont = {0x01, 0x00, 0x02, 0x00, 0x10, 0x14, 0x24, 0x00};
 const Bytes kFontInfo = {0x01, 0x00, 0x01, 'A', 0x10, 0x41};
 // Text 3 over font 1: style, one glyph (index 0, advance 500), end.
-const Bytes kText = {0x03, 0x00, 0x58, 0x00, 0x3E, 0xFE, 0x71, 0xCE, 0x00, 0x00, 0x01, 0x0A,
-                     0x8C, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x04, 0x01, 0x3E, 0x80, 0x00};
+const Bytes kText = {0x03, 0x00, 0x58, 0x00, 0x3E, 0xFE, 0x71, 0xCE, 0x00, 0x00, 0x01, 0x0A, 0x8C,
+                     0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x04, 0x01, 0x3E, 0x80, 0x00};
 
 TEST(FontTextReader, ReadsWellFormedTags) {
     const swf::Tag font = Decode(10, kFont);
@@ -56,10 +56,12 @@ TEST(FontTextReader, PrintsEachTagOnOneLine) {
         out << Decode(code, body).record;
         return out.str();
     };
-    EXPECT_EQ(printed(10, kFont), "DefineFont id 1, 1 glyph(s); glyph 0 @2: style move (0,0)/1 fill1 1; end");
+    EXPECT_EQ(printed(10, kFont),
+              "DefineFont id 1, 1 glyph(s); glyph 0 @2: style move (0,0)/1 fill1 1; end");
     EXPECT_EQ(printed(13, kFontInfo), "DefineFontInfo font 1 name \"A\" flags 0x10 codes [65]");
-    EXPECT_EQ(printed(33, kText), "DefineText2 id 3 bounds (0..503, -100..924) [translate 0 0] glyph bits 1 "
-                                  "advance bits 10; style font 1 color #FFFFFFFF height 1024; glyphs 0+500; end");
+    EXPECT_EQ(printed(33, kText),
+              "DefineText2 id 3 bounds (0..503, -100..924) [translate 0 0] glyph bits 1 "
+              "advance bits 10; style font 1 color #FFFFFFFF height 1024; glyphs 0+500; end");
 }
 
 struct DamagedCase {
@@ -101,10 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DamagedFontText, ::testing::ValuesIn(kDamaged),
 
 // Every shortened body either decodes or fails cleanly, never reading past it.
 TEST(FontTextReader, EveryPrefixOfABodyIsReadSafely) {
-    for (const auto& [code, body] : {std::pair{10, kFont}, std::pair{13, kFontInfo}, std::pair{33, kText}}) {
+    for (const auto& [code, body] :
+         {std::pair{10, kFont}, std::pair{13, kFontInfo}, std::pair{33, kText}}) {
         for (std::size_t length = 0; length < body.size(); ++length) {
             try {
-                Decode(static_cast<std::uint16_t>(code), Bytes(body.begin(), body.begin() + length));
+                Decode(static_cast<std::uint16_t>(code),
+                       Bytes(body.begin(), body.begin() + length));
             } catch (const swf::ReadError&) {
             }
         }

@@ -77,7 +77,8 @@ TEST(GlyphOutline, TopOfCapitalXIsAtZeroAndTheBaselineBelow) {
 TEST(GlyphOutline, MeasuringAloneGivesTheSameBounds) {
     const std::string text = "Mixed 文字 text";
     const GlyphOutline drawn = Outline(text, kChineseFace);
-    const GlyphOutline measured(FontRasterizer::Instance(), kChineseFace, text, OutlineDetail::BoundsOnly);
+    const GlyphOutline measured(FontRasterizer::Instance(), kChineseFace, text,
+                                OutlineDetail::BoundsOnly);
     EXPECT_EQ(measured.Bounds(), drawn.Bounds());
     EXPECT_TRUE(measured.Records().empty());
 }

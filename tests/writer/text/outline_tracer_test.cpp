@@ -14,7 +14,8 @@ namespace {
 struct Edge {
     bool curved;
     std::int32_t x, y, anchorX, anchorY;
-    Edge(StraightEdgeRecord edge) : curved(false), x(edge.deltaX), y(edge.deltaY), anchorX(0), anchorY(0) {}
+    Edge(StraightEdgeRecord edge)
+        : curved(false), x(edge.deltaX), y(edge.deltaY), anchorX(0), anchorY(0) {}
     Edge(CurvedEdgeRecord edge)
         : curved(true), x(edge.controlDeltaX), y(edge.controlDeltaY), anchorX(edge.anchorDeltaX),
           anchorY(edge.anchorDeltaY) {}
@@ -53,8 +54,7 @@ const TraceCase kCases[] = {
     {"SplineAnchorsBetweenControlsByIntegerDivision",
      {{0, 0}, {{OutlineStep::QuadraticSpline, {{-3, 4}, {0, 8}, {5, 8}}}}},
      // Anchors (-1, 6) (the middle, truncated toward zero), then (5, 8).
-     {CurvedEdgeRecord{-3, -4, 2, -2}, CurvedEdgeRecord{1, -2, 5, 0},
-      StraightEdgeRecord{-5, 8}}},
+     {CurvedEdgeRecord{-3, -4, 2, -2}, CurvedEdgeRecord{1, -2, 5, 0}, StraightEdgeRecord{-5, 8}}},
     {"ControlOnTheCurrentPointStepsLeft",
      {{0, 0}, {{OutlineStep::QuadraticSpline, {{0, 0}, {6, 6}}}}},
      {CurvedEdgeRecord{-1, 0, 7, -6}, StraightEdgeRecord{-6, 6}}},

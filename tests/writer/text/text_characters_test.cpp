@@ -20,7 +20,9 @@ const CharactersCase kCases[] = {
     {"\xC0\x80", {0xC0, 0x80}},                     // overlong
     {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},           // a surrogate
     {"\xE4\xBD", {0xE4, 0xBD}},                     // cut short
-    {"\xE4" "A\xA0", {0xE4, U'A', 0xA0}},           // broken by an ASCII byte
+    {"\xE4"
+     "A\xA0",
+     {0xE4, U'A', 0xA0}}, // broken by an ASCII byte
 };
 
 TEST(TextCharacters, DecodesEveryByteOnce) {

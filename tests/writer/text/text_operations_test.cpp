@@ -114,7 +114,8 @@ TEST(TextOperations, TextIsWhiteUntilItsFillChangesAndThenDefinedAgain) {
 
     const auto texts = swf::RecordsOf<swf::DefineText2>(read);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(std::get<swf::TextStyle>(texts[0]->records[0]).color, (swf::Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(std::get<swf::TextStyle>(texts[0]->records[0]).color,
+              (swf::Rgba{255, 255, 255, 255}));
     EXPECT_EQ(std::get<swf::TextStyle>(texts[1]->records[0]).color, (swf::Rgba{255, 0, 0, 128}));
     EXPECT_NE(texts[0]->textId, texts[1]->textId);
     EXPECT_EQ(swf::RecordsOf<swf::DefineFont>(read).size(), 1u);

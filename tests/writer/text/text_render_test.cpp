@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kFace = "Times New Roman";
 constexpr const char* kText = "LT";
 constexpr int kStageWidth = 400, kStageHeight = 300;
-constexpr int kLeft = 20;                      // pixels
+constexpr int kLeft = 20;                       // pixels
 constexpr int kSimpleTop = 20, kSplitTop = 160; // pixels
 constexpr int kSize = 100;                      // pixels
 
@@ -87,7 +87,7 @@ TEST(TextRender, LettersAreUprightInOrderOnOneBaseline) {
         const Letters letters = FindLetters(canvas, top);
         ASSERT_LE(letters.l.left, letters.l.right);
         ASSERT_LE(letters.t.left, letters.t.right);
-        EXPECT_LT(letters.l.right, letters.t.left);   // L before T
+        EXPECT_LT(letters.l.right, letters.t.left);         // L before T
         EXPECT_NEAR(letters.l.bottom, letters.t.bottom, 1); // one baseline
         // The foot of the L is at the bottom and the bar of the T at the top.
         EXPECT_GT(InkNear(canvas, letters.l, false), 1.5 * InkNear(canvas, letters.l, true));

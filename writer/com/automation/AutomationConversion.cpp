@@ -31,25 +31,44 @@ HRESULT FromReal(double real, std::int64_t minimum, std::int64_t maximum, std::i
 HRESULT ToInteger(const VARIANT& argument, std::int64_t minimum, std::int64_t maximum,
                   std::int64_t& value) {
     switch (argument.vt) {
-    case VT_I1: value = argument.cVal; break;
-    case VT_UI1: value = argument.bVal; break;
-    case VT_I2: value = argument.iVal; break;
-    case VT_UI2: value = argument.uiVal; break;
-    case VT_BOOL: value = argument.boolVal; break;
+    case VT_I1:
+        value = argument.cVal;
+        break;
+    case VT_UI1:
+        value = argument.bVal;
+        break;
+    case VT_I2:
+        value = argument.iVal;
+        break;
+    case VT_UI2:
+        value = argument.uiVal;
+        break;
+    case VT_BOOL:
+        value = argument.boolVal;
+        break;
     case VT_I4:
-    case VT_INT: value = argument.lVal; break;
+    case VT_INT:
+        value = argument.lVal;
+        break;
     case VT_UI4:
-    case VT_UINT: value = argument.ulVal; break;
-    case VT_I8: value = argument.llVal; break;
+    case VT_UINT:
+        value = argument.ulVal;
+        break;
+    case VT_I8:
+        value = argument.llVal;
+        break;
     case VT_UI8:
         if (argument.ullVal > static_cast<std::uint64_t>(maximum)) {
             return DISP_E_OVERFLOW;
         }
         value = static_cast<std::int64_t>(argument.ullVal);
         return S_OK;
-    case VT_R4: return FromReal(argument.fltVal, minimum, maximum, value);
-    case VT_R8: return FromReal(argument.dblVal, minimum, maximum, value);
-    default: return DISP_E_TYPEMISMATCH;
+    case VT_R4:
+        return FromReal(argument.fltVal, minimum, maximum, value);
+    case VT_R8:
+        return FromReal(argument.dblVal, minimum, maximum, value);
+    default:
+        return DISP_E_TYPEMISMATCH;
     }
     return value < minimum || value > maximum ? DISP_E_OVERFLOW : S_OK;
 }
@@ -64,13 +83,21 @@ template <class Integer> HRESULT ToIntegerOf(const VARIANT& argument, Integer& v
     return result;
 }
 
-bool IsNothing(const VARIANT& argument) { return argument.vt == VT_EMPTY || argument.vt == VT_NULL; }
+bool IsNothing(const VARIANT& argument) {
+    return argument.vt == VT_EMPTY || argument.vt == VT_NULL;
+}
 
 } // namespace
 
-HRESULT ToInt32(const VARIANT& argument, std::int32_t& value) { return ToIntegerOf(argument, value); }
-HRESULT ToInt16(const VARIANT& argument, std::int16_t& value) { return ToIntegerOf(argument, value); }
-HRESULT ToByte(const VARIANT& argument, std::uint8_t& value) { return ToIntegerOf(argument, value); }
+HRESULT ToInt32(const VARIANT& argument, std::int32_t& value) {
+    return ToIntegerOf(argument, value);
+}
+HRESULT ToInt16(const VARIANT& argument, std::int16_t& value) {
+    return ToIntegerOf(argument, value);
+}
+HRESULT ToByte(const VARIANT& argument, std::uint8_t& value) {
+    return ToIntegerOf(argument, value);
+}
 
 HRESULT ToString(const VARIANT& argument, BSTR& value) {
     if (IsNothing(argument)) {

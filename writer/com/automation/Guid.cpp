@@ -7,18 +7,20 @@ namespace quillot::com {
 std::string ToString(const GUID& guid) {
     char text[39];
     std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
-                  guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6],
-                  guid.Data4[7]);
+                  guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
+                  guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
     return text;
 }
 
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -33,11 +35,13 @@ std::optional<GUID> ParseGuid(std::string_view text) {
     int nibble = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (kPattern[i] != 'X') {
-            if (text[i] != kPattern[i]) return std::nullopt;
+            if (text[i] != kPattern[i])
+                return std::nullopt;
             continue;
         }
         const int digit = HexDigit(text[i]);
-        if (digit < 0) return std::nullopt;
+        if (digit < 0)
+            return std::nullopt;
         bytes[nibble / 2] = static_cast<std::uint8_t>(bytes[nibble / 2] << 4 | digit);
         ++nibble;
     }

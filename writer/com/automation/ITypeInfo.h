@@ -19,9 +19,9 @@ struct TYPEATTR {
 // arrays stay valid while the type information is referenced.
 struct FUNCDESC {
     DISPID memid;
-    std::uint16_t invkind;  // one of the DispatchFlags
-    std::uint16_t cParams;  // the arguments a caller passes
-    VARTYPE vtResult;       // VT_EMPTY when the operation returns no value
+    std::uint16_t invkind; // one of the DispatchFlags
+    std::uint16_t cParams; // the arguments a caller passes
+    VARTYPE vtResult;      // VT_EMPTY when the operation returns no value
     const VARTYPE* paramTypes;
     const char* const* paramNames;
     const char* name;

@@ -48,8 +48,8 @@ struct IswfObject : IDispatch {
     virtual HRESULT MakeFont(BSTR name) = 0;
     virtual HRESULT MakeText(BSTR Text, IUnknown* pUnkz) = 0;
     virtual HRESULT AddGlyph(BSTR font, BSTR Text, int32 unicode) = 0;
-    virtual HRESULT MakeButtonSimple(IUnknown* p1, int16 r1, int16 g1, int16 b1, int16 a1,
-                                     int16 r2, int16 g2, int16 b2, int16 a2) = 0;
+    virtual HRESULT MakeButtonSimple(IUnknown* p1, int16 r1, int16 g1, int16 b1, int16 a1, int16 r2,
+                                     int16 g2, int16 b2, int16 a2) = 0;
     virtual HRESULT SetLineColor(byte red, byte green, byte blue, byte alpha) = 0;
     virtual HRESULT AddGlyphEx(BSTR font, BSTR Text, int32 unicode, int32 advance) = 0;
     virtual HRESULT MakeTextEx(BSTR Text, IUnknown* pUnk, int32 x, int32 y, int32 size) = 0;

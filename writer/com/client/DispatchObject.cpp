@@ -62,22 +62,24 @@ HRESULT DispatchObject::Invoke(std::string_view name, std::uint16_t flags, DISPP
         return status;
     }
     std::uint32_t reversedError = 0;
-    const HRESULT status = m_object->Invoke(id, flags, &params, result ? result->Receive() : nullptr,
-                                            &reversedError);
+    const HRESULT status =
+        m_object->Invoke(id, flags, &params, result ? result->Receive() : nullptr, &reversedError);
     if (argumentError != nullptr && params.cArgs > 0) {
         *argumentError = params.cArgs - 1 - reversedError;
     }
     return status;
 }
 
-HRESULT DispatchObject::Call(std::string_view name, std::initializer_list<AutomationValue> arguments,
+HRESULT DispatchObject::Call(std::string_view name,
+                             std::initializer_list<AutomationValue> arguments,
                              AutomationValue* result, std::uint32_t* argumentError) {
     // The callee takes the arguments last first; the copies borrow from
     // `arguments`, which own what they hold.
     std::vector<VARIANT> reversed;
     reversed.reserve(arguments.size());
-    std::for_each(std::rbegin(arguments), std::rend(arguments),
-                  [&reversed](const AutomationValue& value) { reversed.push_back(value.Variant()); });
+    std::for_each(
+        std::rbegin(arguments), std::rend(arguments),
+        [&reversed](const AutomationValue& value) { reversed.push_back(value.Variant()); });
     DISPPARAMS params{reversed.data(), nullptr, static_cast<std::uint32_t>(reversed.size()), 0};
     return Invoke(name, DISPATCH_METHOD, params, result, argumentError);
 }

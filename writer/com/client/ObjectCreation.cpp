@@ -66,8 +66,8 @@ HRESULT CreateObject(std::string_view progId, REFIID riid, void** object) {
         return status;
     }
     IClassFactory* factory = nullptr;
-    HRESULT status = library->GetClassObject(*classId, IID_IClassFactory,
-                                             reinterpret_cast<void**>(&factory));
+    HRESULT status =
+        library->GetClassObject(*classId, IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (Failed(status)) {
         return status;
     }

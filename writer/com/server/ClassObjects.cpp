@@ -39,9 +39,8 @@ HRESULT GetClassObject(REFCLSID classId, REFIID riid, void** object) {
         if (kClasses[index].classId != classId) {
             continue;
         }
-        ClassFactory* factory = Factories().Get(index, [index] {
-            return new (std::nothrow) ClassFactory(kClasses[index].create);
-        });
+        ClassFactory* factory = Factories().Get(
+            index, [index] { return new (std::nothrow) ClassFactory(kClasses[index].create); });
         if (factory == nullptr) {
             return E_OUTOFMEMORY;
         }

@@ -21,7 +21,9 @@ HRESULT MovieComponent::WriteMovie(BSTR fname) {
     return Failed(status) ? status : AsWriteResult(m_movie.WriteMovie(path));
 }
 
-HRESULT MovieComponent::SetSize(std::int32_t cx, std::int32_t cy) { return m_movie.SetSize(cx, cy); }
+HRESULT MovieComponent::SetSize(std::int32_t cx, std::int32_t cy) {
+    return m_movie.SetSize(cx, cy);
+}
 
 HRESULT MovieComponent::SetFrameRate(std::int32_t framerate) {
     return m_movie.SetFrameRate(framerate);

@@ -70,7 +70,9 @@ HRESULT ObjectComponent::Translate(int32 x, int32 y) { return m_object.Translate
 
 HRESULT ObjectComponent::Rotate(int32 degree) { return m_object.Rotate(degree); }
 
-HRESULT ObjectComponent::Scale(int32 scaleX, int32 scaleY) { return m_object.Scale(scaleX, scaleY); }
+HRESULT ObjectComponent::Scale(int32 scaleX, int32 scaleY) {
+    return m_object.Scale(scaleX, scaleY);
+}
 
 HRESULT ObjectComponent::SetNoFill() { return m_object.SetNoFill(); }
 
@@ -103,8 +105,8 @@ HRESULT ObjectComponent::SetEditTextColor(byte red, byte green, byte blue) {
     return m_object.SetEditTextColor(red, green, blue);
 }
 
-HRESULT ObjectComponent::MakePicture(int32 xmin, int32 ymin, int32 xmax, int32 ymax,
-                                     int32 bitmap_x, int32 bitmap_y, BSTR filename) {
+HRESULT ObjectComponent::MakePicture(int32 xmin, int32 ymin, int32 xmax, int32 ymax, int32 bitmap_x,
+                                     int32 bitmap_y, BSTR filename) {
     std::string path;
     const HRESULT status = ToText(filename, path);
     return Failed(status) ? status

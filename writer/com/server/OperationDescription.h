@@ -105,9 +105,10 @@ private:
                               std::index_sequence<Index...>) {
         std::tuple<typename Parameter<Parameters>::Storage...> values{};
         HRESULT status = S_OK;
-        const bool read = ((status = ReadArgument<Parameters>(arguments, Index, std::get<Index>(values)),
-                            badArgument = static_cast<std::uint32_t>(Index), Succeeded(status)) &&
-                           ...);
+        const bool read =
+            ((status = ReadArgument<Parameters>(arguments, Index, std::get<Index>(values)),
+              badArgument = static_cast<std::uint32_t>(Index), Succeeded(status)) &&
+             ...);
         if (!read) {
             return status;
         }

@@ -54,8 +54,7 @@ bool TypeInfo::NameEqual::operator()(std::string_view left, std::string_view rig
 }
 
 TypeInfo::TypeInfo(const InterfaceDescription& description)
-    : m_description(description), m_name(description.name),
-      m_helpString(description.helpString) {
+    : m_description(description), m_name(description.name), m_helpString(description.helpString) {
     m_functions.reserve(description.operations.size());
     for (const OperationDescription& operation : description.operations) {
         Function& function = m_functions.emplace_back();
@@ -76,8 +75,9 @@ HRESULT TypeInfo::GetTypeAttr(TYPEATTR* attributes) {
     if (attributes == nullptr) {
         return E_POINTER;
     }
-    *attributes = {m_description.id, static_cast<std::uint16_t>(m_functions.size()), 1, 0,
-                   m_name.c_str(), m_helpString.c_str()};
+    *attributes = {
+        m_description.id,    static_cast<std::uint16_t>(m_functions.size()), 1, 0, m_name.c_str(),
+        m_helpString.c_str()};
     return S_OK;
 }
 
@@ -155,7 +155,8 @@ HRESULT TypeInfo::Invoke(void* instance, DISPID member, std::uint16_t flags, DIS
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     const DISPPARAMS& given = params ? *params : none;
     const bool namedValue = given.cNamedArgs == 1 && operation.kind == DISPATCH_PROPERTYPUT &&
-                            given.rgdispidNamedArgs && given.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
+                            given.rgdispidNamedArgs &&
+                            given.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
     if (given.cNamedArgs != 0 && !namedValue) {
         return DISP_E_NONAMEDARGS;
     }
