@@ -9,7 +9,7 @@
 
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
-#include "editor/document/TempFolder.h"
+#include "common/TempFolder.h"
 
 #include "viewer/swf/Movie.h"
 
@@ -32,10 +32,10 @@ constexpr std::string_view kUsage = "Usage: joyvane-cli compile CARD.jvd [-o MOV
 class PrivateFolder {
 public:
     PrivateFolder() {
-        std::string pattern = (joyvane::TempFolder() / "joyvane-compile-XXXXXX").string();
+        std::string pattern = (common::TempFolderPath() / "joyvane-compile-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder in " +
-                                     joyvane::TempFolder().string());
+                                     common::TempFolderPath().string());
         m_path = pattern;
     }
     ~PrivateFolder() {

@@ -3,7 +3,7 @@
 #include "editor/document/CardTree.h"
 #include "editor/document/ObjectKind.h"
 #include "editor/document/TXMLMovie.h"
-#include "editor/document/TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,7 @@ public:
     // Writes the movie of the card to the file it is given; throws on failure.
     using MovieWriter = std::function<void(const std::filesystem::path& movieFile)>;
 
-    explicit CardDocument(std::filesystem::path workingFolder = TempFolder());
+    explicit CardDocument(std::filesystem::path workingFolder = common::TempFolderPath());
 
     // Opens a template as a new, untitled card, with copies of the media
     // files that lie beside the template.

@@ -1,26 +1,17 @@
 #include "writer/movie/TempFolder.h"
 
-#include <cstdlib>
+#include "common/TempFolder.h"
+
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
 namespace quillot {
 
-std::filesystem::path TempFolderPath() {
-    for (const char* name : {"temp", "TEMP", "TMP", "TMPDIR"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            return value;
-        }
-    }
-    return std::filesystem::temp_directory_path();
-}
-
 std::string SystemTempFolder() {
     std::string folder;
     try {
-        folder = TempFolderPath().string();
+        folder = common::TempFolderPath().string();
     } catch (const std::filesystem::filesystem_error&) {
         folder = "/tmp";
     }

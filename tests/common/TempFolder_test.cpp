@@ -1,4 +1,4 @@
-#include "editor/document/TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include <stdlib.h>
 
-namespace joyvane {
+namespace common {
 namespace {
 
 constexpr std::array<const char*, 4> variables = {"temp", "TEMP", "TMP", "TMPDIR"};
@@ -49,9 +49,9 @@ TEST(TempFolder, TakesTheFirstVariableThatIsSet) {
           Case{{"", "", "/c", "/d"}, "/c"}, Case{{nullptr, nullptr, nullptr, "/d"}, "/d"},
           Case{{nullptr, nullptr, nullptr, nullptr}, "/tmp"}}) {
         TemporaryEnvironment environment(test.values);
-        EXPECT_EQ(TempFolder(), test.expected);
+        EXPECT_EQ(TempFolderPath(), test.expected);
     }
 }
 
 } // namespace
-} // namespace joyvane
+} // namespace common

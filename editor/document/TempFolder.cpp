@@ -1,9 +1,0 @@
-#include "editor/document/TempFolder.h"
-
-#include "writer/movie/TempFolder.h"
-
-namespace joyvane {
-
-std::filesystem::path TempFolder() { return quillot::TempFolderPath(); }
-
-} // namespace joyvane
