@@ -4,7 +4,7 @@
 
 #include "editor/document/CardDocument.h"
 
-#include "writer/movie/MovieModel.h"
+#include "writer/movie/MovieLimits.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr double kGlyphUnits = 1024;
 constexpr std::int32_t kLineOffsetPixels = 5;
 // A run whose frames lie beyond what a movie can hold is cut there, so a
 // hand-written speed of millions of frames costs no more than a full movie.
-constexpr std::int64_t kLastMovieFrame = quillot::MovieModel::kMaxFrameCount - 1;
+constexpr std::int64_t kLastMovieFrame = quillot::kMaxFrameCount - 1;
 
 } // namespace
 

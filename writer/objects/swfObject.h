@@ -6,12 +6,12 @@
 
 #include "writer/movie/HResult.h"
 #include "writer/objects/ObjectKind.h"
-#include "writer/objects/WriterObject.h"
 
 namespace quillot {
 
 class swfAction;
 class ShapeObject;
+class WriterObject;
 
 // The client's handle on one character in the making: a shape, picture,
 // text, edit field, font, sound or button. It holds one kind at a time; every
