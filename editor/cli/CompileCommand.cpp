@@ -4,12 +4,13 @@
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
+#include "editor/generation/ObjectLabel.h"
 #include "editor/generation/QuillotPool.h"
 #include "editor/generation/TFlashCard.h"
 
+#include "common/TempFolder.h"
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
-#include "common/TempFolder.h"
 
 #include "viewer/swf/Movie.h"
 
@@ -108,8 +109,8 @@ int RunCompile(CommandContext& context) {
         return ExitFailure;
     }
     for (const joyvane::HeadlessHost::Report& report : host.Reports())
-        context.error << "joyvane-cli compile: warning: " << report.objectName << ": "
-                      << report.message << "\n";
+        context.error << "joyvane-cli compile: warning: " << joyvane::ObjectLabel(report.objectName)
+                      << ": " << report.message << " " << report.reason << "\n";
     const swf::Header header = swf::ReadMovieFile(arguments->movie).header;
     context.out << "wrote " << arguments->movie.string() << " (" << header.frameCount << " frames, "
                 << header.fileLength << " bytes)\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "writer/movie/TagBuffer.h"
 #include "writer/sound/WavFile.h"
@@ -17,6 +18,8 @@ struct EncodedSound {
     bool HasSamples() const { return adpcm; }
 
     bool adpcm = false;
+    // Why a sound has no samples, for the user; empty when it has them.
+    std::string problem;
     WavFormat format;
     std::uint32_t sampleCount = 0;
     TagBuffer data;
