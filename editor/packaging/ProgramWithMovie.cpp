@@ -40,6 +40,26 @@ std::optional<common::ReadOnlyFile> OpenProgram(const std::filesystem::path& pro
     }
 }
 
+// The trailer's length field has 32 bits; a longer movie is refused before
+// anything is written rather than recorded with a wrong length.
+void RefuseTooLong(const common::ReadOnlyFile& movie, common::TrailerLayout layout) {
+    if (movie.Size() > common::LongestAppendedMovie(layout))
+        throw std::runtime_error("Cannot pack \"" + movie.Path().string() + "\": it has " +
+                                 std::to_string(movie.Size()) + " bytes, and " +
+                                 std::to_string(common::LongestAppendedMovie(layout)) +
+                                 " is the most that the trailer can name.");
+}
+
+void WriteProgramWithMovie(const std::filesystem::path& file, const common::ReadOnlyFile& program,
+                           const common::ReadOnlyFile& movie,
+                           const std::vector<std::uint8_t>& trailer) {
+    common::NewFile output(file);
+    program.CopyTo(0, program.Size(), output);
+    movie.CopyTo(0, movie.Size(), output);
+    output.Write(trailer);
+    output.Close();
+}
+
 } // namespace
 
 ConversionResult AppendMovieToProgram(const std::filesystem::path& program,
@@ -48,11 +68,7 @@ ConversionResult AppendMovieToProgram(const std::filesystem::path& program,
                                       const std::filesystem::path& defaultExtension,
                                       common::TrailerLayout layout) {
     const common::ReadOnlyFile movieFile(movie);
-    if (movieFile.Size() > common::LongestAppendedMovie(layout))
-        throw std::runtime_error("Cannot pack \"" + movie.string() + "\": it has " +
-                                 std::to_string(movieFile.Size()) + " bytes, and " +
-                                 std::to_string(common::LongestAppendedMovie(layout)) +
-                                 " is the most that the trailer can name.");
+    RefuseTooLong(movieFile, layout);
     const std::vector<std::uint8_t> trailer = common::MakeTrailer(layout, movieFile.Size());
     const std::filesystem::path chosen =
         ConversionTarget(target, defaultExtension, {movie, program});
@@ -61,11 +77,7 @@ ConversionResult AppendMovieToProgram(const std::filesystem::path& program,
     if (!programFile)
         return {ConversionStatus::ProgramCopyFailed, chosen, reason};
     FileReplacement replacement(chosen, [&](const std::filesystem::path& temporaryFile) {
-        common::NewFile output(temporaryFile);
-        programFile->CopyTo(0, programFile->Size(), output);
-        movieFile.CopyTo(0, movieFile.Size(), output);
-        output.Write(trailer);
-        output.Close();
+        WriteProgramWithMovie(temporaryFile, *programFile, movieFile, trailer);
     });
     MakeExecutable(FileReplacement::TemporaryPathBeside(chosen));
     replacement.Commit();
