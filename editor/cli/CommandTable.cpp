@@ -6,6 +6,9 @@ namespace cli {
 // its declaration and one row of the table.
 int RunDump(CommandContext& context);
 int RunCompile(CommandContext& context);
+int RunPack(CommandContext& context);
+int RunUnpack(CommandContext& context);
+int RunProbe(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
 
@@ -14,6 +17,10 @@ namespace {
 constexpr Command Table[] = {
     {"dump", "MOVIE.swf", "print a movie's header and its tags, frame by frame", RunDump},
     {"compile", "CARD.jvd [-o MOVIE.swf]", "compile a saved card into a movie", RunCompile},
+    {"pack", "MOVIE.swf [--screen-saver] [-o OUT]",
+     "pack a movie into a self-running card (.exe) or a screen-saver file (.scr)", RunPack},
+    {"unpack", "CARD.exe [-o MOVIE.swf]", "take the movie out of a self-running card", RunUnpack},
+    {"probe", "MOVIE.swf", "print a movie's stage size in pixels", RunProbe},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };
