@@ -1,5 +1,7 @@
 #include "editor/generation/TFlashCard.h"
 
+#include "editor/generation/Twips.h"
+
 #include "editor/generation/ArgumentError.h"
 #include "editor/generation/GenerationHost.h"
 #include "editor/generation/ObjectLabel.h"
@@ -71,8 +73,8 @@ void TFlashCard::MakeSwf(const std::filesystem::path& movieFile) {
 void TFlashCard::SetUpStage() {
     IXMLMovie& movie = m_document.Movie();
     // Read in file order, so that a card with several faults is told of the first.
-    const double widthTwips = movie.Width() * 20.0;
-    const double heightTwips = movie.Height() * 20.0;
+    const double widthTwips = static_cast<double>(movie.Width()) * kTwipsPerPixel;
+    const double heightTwips = static_cast<double>(movie.Height()) * kTwipsPerPixel;
     m_pool->SetSize(widthTwips, heightTwips);
     m_pool->SetFrameRate(movie.Rate());
     m_pool->GotoFrame(0);

@@ -1,5 +1,7 @@
 #include "editor/generation/TFlashText.h"
 
+#include "editor/generation/Twips.h"
+
 #include "editor/generation/ArgumentConversion.h"
 
 #include "editor/document/CardDocument.h"
@@ -143,17 +145,18 @@ double TFlashText::BaseScale() const { return m_fontSize * 28.0 / kGlyphUnits; }
 // scaled box back so that it starts at the text's position.
 double TFlashText::WholeStringX() const {
     const double width = m_glyphs.TextWidth();
-    return m_positionX * 20.0 - (width - width * BaseScale()) / 2;
+    return static_cast<double>(m_positionX) * kTwipsPerPixel - (width - width * BaseScale()) / 2;
 }
 
 double TFlashText::CharacterX(std::size_t character) const {
     const TTextUnit& unit = m_glyphs.Units()[character];
     const double width = unit.CharWidth;
-    return m_positionX * 20.0 - (width - width * BaseScale()) / 2 + BaseScale() * unit.CharLeft;
+    return static_cast<double>(m_positionX) * kTwipsPerPixel - (width - width * BaseScale()) / 2 +
+           BaseScale() * unit.CharLeft;
 }
 
 double TFlashText::LineY() const {
-    return (m_positionY + 0.0 + kLineOffsetPixels) * 20 -
+    return (m_positionY + 0.0 + kLineOffsetPixels) * kTwipsPerPixel -
            (kGlyphUnits - kGlyphUnits * BaseScale()) / 2;
 }
 
