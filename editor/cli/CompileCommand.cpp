@@ -99,8 +99,8 @@ int RunCompile(CommandContext& context) {
         context.error << "joyvane-cli compile: warning: " << joyvane::ObjectLabel(report.objectName)
                       << ": " << report.message << " " << report.reason << "\n";
     const swf::Header header = swf::ReadMovieFile(arguments->output).header;
-    context.out << "wrote " << arguments->output.string() << " (" << header.frameCount << " frames, "
-                << header.fileLength << " bytes)\n";
+    context.out << "wrote " << arguments->output.string() << " (" << header.frameCount
+                << " frames, " << header.fileLength << " bytes)\n";
     return ExitSuccess;
 }
 

@@ -18,11 +18,11 @@ struct EncodedSound {
     bool HasSamples() const { return adpcm; }
 
     bool adpcm = false;
-    // Why a sound has no samples, for the user; empty when it has them.
-    std::string problem;
     WavFormat format;
     std::uint32_t sampleCount = 0;
     TagBuffer data;
+    // Why a sound has no samples, for the user; empty when it has them.
+    std::string problem;
 };
 
 } // namespace quillot
