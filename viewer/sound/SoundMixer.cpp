@@ -17,10 +17,14 @@ void SoundMixer::Start(uint16_t soundId, std::shared_ptr<const PcmSound> sound,
     if (options.sync == SyncRule::NoMultiple && PlayingCountLocked(soundId) > 0) {
         return;
     }
+    Voice voice(soundId, std::move(sound), options);
+    if (voice.Finished()) {
+        return; // its in point lies at or past its end
+    }
     if (m_voices.size() >= kMaxVoices) {
         m_voices.erase(m_voices.begin());
     }
-    m_voices.emplace_back(soundId, std::move(sound), options);
+    m_voices.push_back(std::move(voice));
 }
 
 void SoundMixer::Stop(uint16_t soundId) {
