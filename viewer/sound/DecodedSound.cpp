@@ -41,7 +41,8 @@ Mp3Result DecodeMp3(std::span<const uint8_t> data, std::size_t wantedFrames) {
     Mp3Result result;
     const Mp3Prefix prefix = Mp3Prefix::Read(data, Mp3Prefix::Kind::EventSound);
     Resampler resampler(SampleRate::FromHertz(kOutputRate), kOutputChannels);
-    Mp3Collector collector(resampler, result.output, prefix.SamplesToSkip(), wantedFrames);
+    std::size_t toSkip = prefix.SamplesToSkip();
+    Mp3Collector collector(resampler, result.output, toSkip, wantedFrames);
     Mp3Decoder decoder;
     decoder.Decode(prefix.frames, wantedFrames + prefix.SamplesToSkip(), std::ref(collector));
     resampler.Finish(result.output);

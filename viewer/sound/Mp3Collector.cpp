@@ -7,7 +7,7 @@
 namespace sound {
 
 Mp3Collector::Mp3Collector(Resampler& resampler, std::vector<int16_t>& output,
-                           std::size_t framesToSkip, std::size_t maxFrames)
+                           std::size_t& framesToSkip, std::size_t maxFrames)
     : m_resampler(resampler), m_output(output), m_framesToSkip(framesToSkip),
       m_maxFrames(maxFrames) {}
 

@@ -50,6 +50,7 @@ void StreamDecoder::Restart() {
         m_mp3->Restart();
     }
     m_fresh = true;
+    m_mp3FramesToSkip = 0;
 }
 
 std::vector<int16_t> StreamDecoder::DecodeBlock(std::span<const uint8_t> block) {
@@ -82,7 +83,10 @@ std::vector<int16_t> StreamDecoder::DecodeBlock(std::span<const uint8_t> block) 
 void StreamDecoder::DecodeMp3Block(std::span<const uint8_t> block, std::vector<int16_t>& output) {
     const Mp3Prefix prefix = Mp3Prefix::Read(block, Mp3Prefix::Kind::StreamBlock);
     const std::size_t limit = SourceFramesWithinLimit(kHighestMp3Rate);
-    Mp3Collector collector(m_resampler, output, m_fresh ? prefix.SamplesToSkip() : 0, limit);
+    if (m_fresh) {
+        m_mp3FramesToSkip = prefix.SamplesToSkip();
+    }
+    Mp3Collector collector(m_resampler, output, m_mp3FramesToSkip, limit);
     m_mp3->Decode(prefix.frames, limit, std::ref(collector));
 }
 

@@ -41,6 +41,7 @@ private:
     // The first block after a (re)start skips the leading MP3 samples that
     // belong to the frame before it.
     bool m_fresh = true;
+    std::size_t m_mp3FramesToSkip = 0;
 };
 
 } // namespace sound

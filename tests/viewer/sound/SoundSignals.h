@@ -34,4 +34,13 @@ int LeadingSamples(const EncodedMp3& mp3);
 // A DefineSound's MP3 data: the count of leading samples to skip, then frames.
 std::vector<uint8_t> WithSkipPrefix(int16_t seekSamples, std::span<const uint8_t> frames);
 
+// The frames of MPEG layer III data, each a view into `data`, found by
+// walking their headers.
+std::vector<std::span<const uint8_t>> SplitMp3Frames(std::span<const uint8_t> data);
+
+// A stream block's MP3 data: its sample count, the leading samples to skip,
+// then frames.
+std::vector<uint8_t> StreamBlock(uint16_t sampleCount, int16_t seekSamples,
+                                 std::span<const uint8_t> frames);
+
 } // namespace soundtest

@@ -3,9 +3,11 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace soundtest {
 
@@ -86,6 +88,48 @@ std::vector<uint8_t> WithSkipPrefix(int16_t seekSamples, std::span<const uint8_t
     data[1] = static_cast<uint8_t>(seek >> 8);
     std::copy(frames.begin(), frames.end(), data.begin() + 2);
     return data;
+}
+
+namespace {
+
+// Bytes of a layer III frame: its bit rate and sample rate come from the
+// header; MPEG-1 frames hold 1152 samples, the later versions 576.
+std::size_t Mp3FrameBytes(std::span<const uint8_t> header) {
+    constexpr std::array<int, 16> kMpeg1Kilobits = {0,   32,  40,  48,  56,  64,  80,  96,
+                                                    112, 128, 160, 192, 224, 256, 320, 0};
+    constexpr std::array<int, 16> kMpeg2Kilobits = {0,  8,  16, 24,  32,  40,  48,  56,
+                                                    64, 80, 96, 112, 128, 144, 160, 0};
+    constexpr std::array<int, 3> kMpeg1Rates = {44100, 48000, 32000};
+    const int version = (header[1] >> 3) & 3; // 3 = MPEG-1, 2 = MPEG-2, 0 = MPEG-2.5
+    const bool mpeg1 = version == 3;
+    const int divisor = mpeg1 ? 1 : version == 2 ? 2 : 4;
+    const int kilobits = (mpeg1 ? kMpeg1Kilobits : kMpeg2Kilobits)[header[2] >> 4];
+    const int rate = kMpeg1Rates[(header[2] >> 2) & 3] / divisor;
+    const int padding = (header[2] >> 1) & 1;
+    return static_cast<std::size_t>((mpeg1 ? 144000 : 72000) * kilobits / rate + padding);
+}
+
+} // namespace
+
+std::vector<std::span<const uint8_t>> SplitMp3Frames(std::span<const uint8_t> data) {
+    std::vector<std::span<const uint8_t>> frames;
+    for (std::size_t start = 0; start + 4 <= data.size();) {
+        if (data[start] != 0xFF || (data[start + 1] & 0xE0) != 0xE0) {
+            throw std::runtime_error("no MP3 frame header at byte " + std::to_string(start));
+        }
+        const std::size_t size = std::min(Mp3FrameBytes(data.subspan(start)), data.size() - start);
+        frames.push_back(data.subspan(start, size));
+        start += size;
+    }
+    return frames;
+}
+
+std::vector<uint8_t> StreamBlock(uint16_t sampleCount, int16_t seekSamples,
+                                 std::span<const uint8_t> frames) {
+    std::vector<uint8_t> block = WithSkipPrefix(seekSamples, frames);
+    block.insert(block.begin(), {static_cast<uint8_t>(sampleCount & 0xFF),
+                                 static_cast<uint8_t>(sampleCount >> 8)});
+    return block;
 }
 
 } // namespace soundtest

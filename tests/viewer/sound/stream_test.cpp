@@ -1,0 +1,165 @@
+// The stream sound kept in step with the timeline through a movie's sink.
+#include "viewer/sound/MixerSoundSink.h"
+
+#include "SoundSignals.h"
+#include "viewer/sound/StreamDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using sound::MixerSoundSink;
+using sound::SoundFormat;
+using sound::SoundMixer;
+
+constexpr uint16_t kFramesPerBlock = 441; // 100 frames a second at 44.1 kHz
+constexpr SoundFormat kRawStereo44{};
+
+// A block of the stream whose every sample tells which frame it belongs to.
+std::vector<uint8_t> Block(uint32_t frame) {
+    const auto value = static_cast<uint16_t>(1000 + frame);
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 2 * kFramesPerBlock; ++i) {
+        bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(value >> 8));
+    }
+    return bytes;
+}
+
+// The frames of the timeline that one pull of the audio side plays, by the
+// value of each output frame's left sample; 0 for silence.
+std::vector<int> Pull(SoundMixer& mixer, size_t frames = kFramesPerBlock) {
+    std::vector<int16_t> output(2 * frames);
+    mixer.Mix(output);
+    std::vector<int> timelineFrames;
+    for (size_t i = 0; i < frames; ++i) {
+        timelineFrames.push_back(output[2 * i] == 0 ? 0 : output[2 * i] - 1000);
+    }
+    return timelineFrames;
+}
+
+std::vector<int> All(int timelineFrame, size_t frames = kFramesPerBlock) {
+    return std::vector<int>(frames, timelineFrame);
+}
+
+class StreamSync : public testing::Test {
+protected:
+    StreamSync() { m_sink.StreamHead(kRawStereo44, kFramesPerBlock); }
+
+    void Play(uint32_t frame) { m_sink.StreamBlock(frame, Block(frame)); }
+
+    SoundMixer m_mixer;
+    MixerSoundSink m_sink{m_mixer};
+};
+
+TEST_F(StreamSync, EachFramePlaysItsBlock) {
+    for (uint32_t frame = 1; frame <= 5; ++frame) {
+        Play(frame);
+        EXPECT_EQ(Pull(m_mixer), All(static_cast<int>(frame)));
+    }
+}
+
+// Pictures running ahead of the sound: what falls more than a frame behind
+// is dropped, the rest plays in order.
+TEST_F(StreamSync, SoundFallingBehindIsDropped) {
+    for (uint32_t frame = 1; frame <= 10; ++frame) {
+        Play(frame);
+    }
+    const auto played = Pull(m_mixer, 2 * kFramesPerBlock);
+    EXPECT_GE(played.front(), 9);
+    EXPECT_TRUE(std::is_sorted(played.begin(), played.end()));
+    EXPECT_EQ(played.back(), 10);
+}
+
+// A late timeline: silence while nothing has come, then the late frame whole.
+TEST_F(StreamSync, LateTimelineGivesSilenceNotAStretch) {
+    Play(1);
+    EXPECT_EQ(Pull(m_mixer), All(1));
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    Play(2);
+    EXPECT_EQ(Pull(m_mixer), All(2));
+}
+
+// Sound queued before a jump never plays after it, whether the timeline says
+// so or only the frame numbers show it.
+TEST_F(StreamSync, JumpsRestartTheStream) {
+    Play(1);
+    Play(2);
+    m_sink.Seek(40);
+    Play(40);
+    EXPECT_EQ(Pull(m_mixer), All(40));
+    Play(41);
+    Play(0); // looped back without a word
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    Play(1);
+    EXPECT_EQ(Pull(m_mixer), All(1));
+}
+
+// A pull larger than what is queued waits until it can be served whole,
+// rather than leaving a gap inside the sound.
+TEST_F(StreamSync, StartWaitsForAWholePull) {
+    Play(1);
+    EXPECT_EQ(Pull(m_mixer, 600), All(0, 600));
+    Play(2);
+    auto expected = All(1);
+    expected.resize(600, 2);
+    EXPECT_EQ(Pull(m_mixer, 600), expected);
+}
+
+// MP3 frames draw on bits of the frames before them, so one decoder must
+// run across the blocks: played block by block, the stream matches the tone
+// it encodes. After a restart it recovers within a few blocks.
+TEST(Mp3Stream, DecodesAcrossBlocks) {
+    constexpr int kRate = 44100;
+    constexpr uint16_t kSamplesPerFrame = 1152;
+    const std::array<double, 2> tones = {440, 1000};
+    const auto tone = soundtest::Tone(kRate, kRate, tones, 0.5);
+    const auto mp3 = soundtest::EncodeMp3(tone, 2, kRate, 128);
+    const auto frames = soundtest::SplitMp3Frames(mp3.frames);
+    ASSERT_GT(frames.size(), 30u);
+
+    SoundFormat format;
+    format.codec = sound::Codec::Mp3;
+    sound::StreamDecoder decoder(format, kSamplesPerFrame);
+    std::vector<int16_t> output;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto seek = static_cast<int16_t>(i == 0 ? soundtest::LeadingSamples(mp3) : 0);
+        const auto block =
+            decoder.DecodeBlock(soundtest::StreamBlock(kSamplesPerFrame, seek, frames[i]));
+        output.insert(output.end(), block.begin(), block.end());
+    }
+    for (int channel = 0; channel < 2; ++channel) {
+        EXPECT_GT(soundtest::SignalToNoiseDb(soundtest::Channel(tone, channel),
+                                             soundtest::Channel(output, channel)),
+                  23)
+            << "channel " << channel;
+    }
+
+    decoder.Restart();
+    std::vector<int16_t> restarted;
+    for (size_t i = 20; i < 30; ++i) {
+        const auto block =
+            decoder.DecodeBlock(soundtest::StreamBlock(kSamplesPerFrame, 0, frames[i]));
+        restarted.insert(restarted.end(), block.begin(), block.end());
+    }
+    // Frame 20 starts that many samples into the tone, the decoder's lead
+    // included. The first frame after a restart lacks the bits it borrows
+    // from the one before and comes out silent; by the third the stream is
+    // back on the tone, in its place.
+    const size_t start =
+        20 * kSamplesPerFrame - static_cast<size_t>(soundtest::LeadingSamples(mp3));
+    const size_t settled = 3 * kSamplesPerFrame;
+    for (int channel = 0; channel < 2; ++channel) {
+        const auto expected = soundtest::Channel(tone, channel);
+        const auto actual = soundtest::Channel(restarted, channel);
+        EXPECT_GT(soundtest::SignalToNoiseDb(std::span(expected).subspan(start + settled),
+                                             std::span(actual).subspan(settled)),
+                  23)
+            << "channel " << channel;
+    }
+}
+
+} // namespace
