@@ -31,7 +31,9 @@ AudioOutput::AudioOutput(SoundMixer& mixer) : m_device(mixer) {
     if (device.isNull() || !device.isFormatSupported(format)) {
         return;
     }
-    m_device.open(QIODevice::ReadOnly);
+    // Unbuffered, so that the device mixes only what the sink asks for and
+    // sound is not mixed ahead of the pictures.
+    m_device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->setBufferSize(kBufferFrames * format.bytesPerFrame());
     m_sink->start(&m_device);

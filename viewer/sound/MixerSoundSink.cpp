@@ -1,14 +1,13 @@
 #include "viewer/sound/MixerSoundSink.h"
 
 #include "viewer/sound/DecodedSound.h"
-#include "viewer/sound/SoundLimits.h"
 
 #include <numeric>
 
 namespace sound {
 
-MixerSoundSink::MixerSoundSink(SoundMixer& mixer, Reporter report)
-    : m_mixer(mixer), m_report(std::move(report)) {}
+MixerSoundSink::MixerSoundSink(SoundMixer& mixer, Reporter report, std::size_t cachedFramesLimit)
+    : m_mixer(mixer), m_report(std::move(report)), m_cachedFramesLimit(cachedFramesLimit) {}
 
 MixerSoundSink::~MixerSoundSink() { m_mixer.StopAll(); }
 
@@ -53,20 +52,20 @@ std::shared_ptr<const PcmSound> MixerSoundSink::Decoded(uint16_t soundId, Defini
     }
     DecodedSound result =
         DecodeEventSound(definition.format, definition.sampleCount, definition.data);
-    if (!result.problem.empty() && !definition.reported) {
+    if (!result.problem.empty() && !definition.decodeReported) {
         Report("sound " + std::to_string(soundId) + ": " + result.problem);
     }
+    definition.decodeReported = true;
     if (!MakeRoom(result.pcm->Frames(), soundId)) {
-        if (!definition.reported) {
+        if (!definition.refusalReported) {
             Report("sound " + std::to_string(soundId) +
                    " is not played: the sounds playing already fill the " +
-                   std::to_string(kMaxCachedFrames / kOutputRate / 60) +
-                   " minutes of sound we keep decoded");
+                   std::to_string(m_cachedFramesLimit / kOutputRate) +
+                   " seconds of sound kept decoded");
         }
-        definition.reported = true;
+        definition.refusalReported = true;
         return nullptr;
     }
-    definition.reported = true;
     definition.decoded = std::move(result.pcm);
     return definition.decoded;
 }
@@ -80,7 +79,7 @@ std::size_t MixerSoundSink::CachedFrames() const {
 }
 
 bool MixerSoundSink::MakeRoom(std::size_t frames, uint16_t keep) {
-    while (CachedFrames() + frames > kMaxCachedFrames) {
+    while (CachedFrames() + frames > m_cachedFramesLimit) {
         // The sound started longest ago that no voice holds any more.
         Definition* oldest = nullptr;
         for (auto& [soundId, definition] : m_sounds) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "viewer/sound/PcmSound.h"
+#include "viewer/sound/SoundLimits.h"
 #include "viewer/sound/SoundMixer.h"
 #include "viewer/sound/SoundSink.h"
 #include "viewer/sound/StreamDecoder.h"
@@ -25,7 +26,9 @@ class MixerSoundSink : public SoundSink {
 public:
     using Reporter = std::function<void(const std::string& message)>;
 
-    explicit MixerSoundSink(SoundMixer& mixer, Reporter report = {});
+    // `cachedFramesLimit` bounds the decoded sound kept at a time.
+    explicit MixerSoundSink(SoundMixer& mixer, Reporter report = {},
+                            std::size_t cachedFramesLimit = kMaxCachedFrames);
     ~MixerSoundSink() override;
 
     void DefineEventSound(uint16_t soundId, const SoundFormat& format, uint32_t sampleCount,
@@ -46,7 +49,9 @@ private:
         std::vector<uint8_t> data;
         std::shared_ptr<const PcmSound> decoded;
         uint64_t lastStart = 0;
-        bool reported = false;
+        // Each fault is reported once, not at every start.
+        bool decodeReported = false;
+        bool refusalReported = false;
     };
 
     std::shared_ptr<const PcmSound> Decoded(uint16_t soundId, Definition& definition);
@@ -56,6 +61,7 @@ private:
 
     SoundMixer& m_mixer;
     Reporter m_report;
+    std::size_t m_cachedFramesLimit;
     std::map<uint16_t, Definition> m_sounds;
     std::set<uint16_t> m_reportedMissing;
     uint64_t m_starts = 0;
