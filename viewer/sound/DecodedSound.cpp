@@ -4,9 +4,8 @@
 #include "viewer/sound/Mp3Decoder.h"
 #include "viewer/sound/Mp3Prefix.h"
 #include "viewer/sound/Resampler.h"
+#include "viewer/sound/SampleDecoder.h"
 #include "viewer/sound/SoundLimits.h"
-#include "viewer/sound/UncompressedDecoder.h"
-#include "viewer/swf/AdpcmDecoder.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,9 +14,6 @@
 namespace sound {
 
 namespace {
-
-// The most frames of a sound at `rate` that fit in the longest sound we accept.
-std::size_t FramesWithinLimit(SampleRate rate) { return kMaxSoundSeconds * rate.HalfHertz() / 2; }
 
 std::vector<int16_t> ToOutput(std::span<const int16_t> samples, const SoundFormat& format) {
     std::vector<int16_t> output;
@@ -68,33 +64,18 @@ DecodedSound DecodeEventSound(const SoundFormat& format, uint32_t sampleCount,
     const std::size_t wanted = std::min<std::size_t>(sampleCount, limit);
     std::vector<int16_t> output;
     std::size_t frames = 0;
-    switch (format.codec) {
-    case Codec::UncompressedNativeEndian:
-    case Codec::UncompressedLittleEndian: {
-        const auto samples =
-            DecodeUncompressed(data, format.sampleSize, format.ChannelCount(), wanted);
+    if (IsSelfContained(format.codec)) {
+        const auto samples = DecodeSamples(format, data, wanted);
         frames = samples.size() / format.ChannelCount();
         output = ToOutput(samples, format);
-        break;
-    }
-    case Codec::Adpcm: {
-        const auto samples =
-            swf::DecodeAdpcm(data, format.ChannelCount(), static_cast<uint32_t>(wanted));
-        frames = samples.size() / format.ChannelCount();
-        output = ToOutput(samples, format);
-        break;
-    }
-    case Codec::Mp3: {
+    } else if (format.codec == Codec::Mp3) {
         Mp3Result mp3 = DecodeMp3(data, wanted);
         frames = mp3.frames;
         output = std::move(mp3.output);
         decoded.problem = mp3.failure;
-        break;
-    }
-    default:
+    } else {
         decoded.problem =
             "sound format " + std::to_string(static_cast<int>(format.codec)) + " cannot be played";
-        break;
     }
     if (sampleCount > limit) {
         decoded.problem = "the sound lasts longer than " + std::to_string(kMaxSoundSeconds / 60) +

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "viewer/sound/SampleRate.h"
+
 namespace sound {
 
 // Everything the engine plays is mixed at CD rate in stereo.
@@ -13,6 +15,11 @@ inline constexpr int kOutputChannels = 2;
 // about 100 MiB for one sound.
 inline constexpr std::size_t kMaxSoundSeconds = 10 * 60;
 inline constexpr std::size_t kMaxSoundFrames = kMaxSoundSeconds * kOutputRate;
+
+// The most frames at `rate` that fit in the longest sound we accept.
+inline constexpr std::size_t FramesWithinLimit(SampleRate rate) {
+    return kMaxSoundSeconds * rate.HalfHertz() / 2;
+}
 
 // The most decoded sound one movie keeps at a time. Sounds that are not
 // playing are dropped from the cache to make room, and decoded again when

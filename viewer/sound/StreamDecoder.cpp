@@ -2,9 +2,8 @@
 
 #include "viewer/sound/Mp3Collector.h"
 #include "viewer/sound/Mp3Prefix.h"
+#include "viewer/sound/SampleDecoder.h"
 #include "viewer/sound/SoundLimits.h"
-#include "viewer/sound/UncompressedDecoder.h"
-#include "viewer/swf/AdpcmDecoder.h"
 
 #include <functional>
 
@@ -13,17 +12,6 @@ namespace sound {
 namespace {
 
 constexpr SampleRate kHighestMp3Rate = SampleRate::FromHertz(48000);
-
-// A block holds one timeline frame's sound; a block that would decode to more
-// than the longest sound we accept is cut there.
-std::size_t SourceFramesWithinLimit(SampleRate rate) {
-    return kMaxSoundSeconds * rate.HalfHertz() / 2;
-}
-
-bool IsPlayable(Codec codec) {
-    return codec == Codec::UncompressedNativeEndian || codec == Codec::UncompressedLittleEndian ||
-           codec == Codec::Adpcm || codec == Codec::Mp3;
-}
 
 } // namespace
 
@@ -37,7 +25,7 @@ StreamDecoder::StreamDecoder(const SoundFormat& format, uint16_t samplesPerBlock
 }
 
 std::string StreamDecoder::FormatProblem() const {
-    if (IsPlayable(m_format.codec)) {
+    if (IsSelfContained(m_format.codec) || m_format.codec == Codec::Mp3) {
         return {};
     }
     return "stream sound format " + std::to_string(static_cast<int>(m_format.codec)) +
@@ -54,27 +42,17 @@ void StreamDecoder::Restart() {
 }
 
 std::vector<int16_t> StreamDecoder::DecodeBlock(std::span<const uint8_t> block) {
+    // A block holds one timeline frame's sound; a block that would decode to
+    // more than the longest sound we accept is cut there.
     std::vector<int16_t> output;
-    const std::size_t limit = SourceFramesWithinLimit(m_format.Rate());
-    // An ADPCM block may end in padding bits that look like one more code;
-    // the stated count leaves it out.
-    const std::size_t adpcmFrames = m_samplesPerBlock > 0 ? m_samplesPerBlock : limit;
-    switch (m_format.codec) {
-    case Codec::UncompressedNativeEndian:
-    case Codec::UncompressedLittleEndian:
-        m_resampler.Push(
-            DecodeUncompressed(block, m_format.sampleSize, m_format.ChannelCount(), limit), output);
-        break;
-    case Codec::Adpcm:
-        m_resampler.Push(
-            swf::DecodeAdpcm(block, m_format.ChannelCount(), static_cast<uint32_t>(adpcmFrames)),
-            output);
-        break;
-    case Codec::Mp3:
+    if (m_format.codec == Codec::Mp3) {
         DecodeMp3Block(block, output);
-        break;
-    default:
-        break;
+    } else if (IsSelfContained(m_format.codec)) {
+        const std::size_t frames =
+            m_format.codec == Codec::Adpcm
+                ? AdpcmBlockFrames(block, m_format.ChannelCount(), m_samplesPerBlock)
+                : FramesWithinLimit(m_format.Rate());
+        m_resampler.Push(DecodeSamples(m_format, block, frames), output);
     }
     m_fresh = false;
     return output;
@@ -82,7 +60,7 @@ std::vector<int16_t> StreamDecoder::DecodeBlock(std::span<const uint8_t> block) 
 
 void StreamDecoder::DecodeMp3Block(std::span<const uint8_t> block, std::vector<int16_t>& output) {
     const Mp3Prefix prefix = Mp3Prefix::Read(block, Mp3Prefix::Kind::StreamBlock);
-    const std::size_t limit = SourceFramesWithinLimit(kHighestMp3Rate);
+    const std::size_t limit = FramesWithinLimit(kHighestMp3Rate);
     if (m_fresh) {
         m_mp3FramesToSkip = prefix.SamplesToSkip();
     }

@@ -2,7 +2,9 @@
 #include "viewer/sound/MixerSoundSink.h"
 
 #include "SoundSignals.h"
+#include "viewer/sound/SampleDecoder.h"
 #include "viewer/sound/StreamDecoder.h"
+#include "writer/sound/AdpcmEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,59 @@ TEST(Mp3Stream, DecodesAcrossBlocks) {
                                              std::span(actual).subspan(settled)),
                   23)
             << "channel " << channel;
+    }
+}
+
+std::vector<uint8_t> AdpcmBlock(std::span<const int16_t> samples, int channels,
+                                std::vector<int16_t>* predicted = nullptr) {
+    quillot::AdpcmEncoder encoder(channels, predicted);
+    encoder.Encode(samples);
+    return encoder.Finish().Bytes();
+}
+
+// A block's padding may look like one more code; the frames it holds are
+// found from its size, with the stated average to settle what the size
+// leaves open.
+TEST(AdpcmStream, BlocksHoldTheFramesEncoded) {
+    struct Case {
+        int channels;
+        size_t frames;
+        size_t stated;
+    };
+    for (const Case& block :
+         {Case{1, 1838, 1837}, Case{1, 1836, 1837}, Case{1, 1837, 1837}, Case{2, 100, 1837},
+          Case{2, 1837, 0}, Case{1, 4097, 4097}, Case{1, 1, 1837}}) {
+        const std::vector<int16_t> samples(block.frames * static_cast<size_t>(block.channels), 0);
+        EXPECT_EQ(sound::AdpcmBlockFrames(AdpcmBlock(samples, block.channels), block.channels,
+                                          block.stated),
+                  block.frames)
+            << block.channels << " channel(s), " << block.frames << " frames, " << block.stated
+            << " stated";
+    }
+}
+
+// Blocks of a little more and a little less than the stated average play as
+// one seamless sound: every second output frame at 22 kHz is an input frame
+// as the encoder predicted it.
+TEST(AdpcmStream, BlocksJoinIntoTheEncodedSound) {
+    const std::array<double, 1> tone = {300};
+    SoundFormat format;
+    format.codec = sound::Codec::Adpcm;
+    format.rateCode = 2;
+    format.channels = sound::ChannelLayout::Mono;
+    sound::StreamDecoder decoder(format, 1837);
+    std::vector<int16_t> predicted;
+    std::vector<int16_t> output;
+    for (const size_t frames : {1837u, 1838u, 1837u, 1838u, 1836u}) {
+        std::vector<int16_t> blockPrediction;
+        const auto samples = soundtest::Tone(frames, 22050, tone, 0.7);
+        const auto block = decoder.DecodeBlock(AdpcmBlock(samples, 1, &blockPrediction));
+        predicted.insert(predicted.end(), blockPrediction.begin(), blockPrediction.end());
+        output.insert(output.end(), block.begin(), block.end());
+    }
+    ASSERT_GE(output.size(), 4 * (predicted.size() - 1));
+    for (size_t i = 0; i + 1 < predicted.size(); ++i) {
+        ASSERT_EQ(output[4 * i], predicted[i]) << "frame " << i;
     }
 }
 
