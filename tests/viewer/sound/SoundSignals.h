@@ -16,6 +16,15 @@ std::vector<int16_t> Tone(std::size_t frames, int rate, std::span<const double> 
 // length, in decibels.
 double SignalToNoiseDb(std::span<const int16_t> expected, std::span<const int16_t> actual);
 
+// How closely `actual` follows `expected` once its level is allowed for: the
+// level that fits best (1 for the same loudness) and the signal-to-noise
+// ratio that remains, in decibels. Encoders may scale a signal a little.
+struct LevelMatch {
+    double level = 0;
+    double snrDb = 0;
+};
+LevelMatch MatchLevel(std::span<const int16_t> expected, std::span<const int16_t> actual);
+
 // One channel of interleaved stereo samples.
 std::vector<int16_t> Channel(std::span<const int16_t> interleavedStereo, int channel);
 

@@ -42,6 +42,25 @@ double SignalToNoiseDb(std::span<const int16_t> expected, std::span<const int16_
     return 10 * std::log10(signal / std::max(noise, 1.0));
 }
 
+LevelMatch MatchLevel(std::span<const int16_t> expected, std::span<const int16_t> actual) {
+    const std::size_t count = std::min(expected.size(), actual.size());
+    double product = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        product += static_cast<double>(expected[i]) * actual[i];
+        energy += static_cast<double>(expected[i]) * expected[i];
+    }
+    LevelMatch match;
+    match.level = product / std::max(energy, 1.0);
+    double noise = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double error = match.level * expected[i] - actual[i];
+        noise += error * error;
+    }
+    match.snrDb = 10 * std::log10(match.level * match.level * energy / std::max(noise, 1.0));
+    return match;
+}
+
 std::vector<int16_t> Channel(std::span<const int16_t> interleavedStereo, int channel) {
     std::vector<int16_t> samples;
     for (std::size_t i = static_cast<std::size_t>(channel); i < interleavedStereo.size(); i += 2) {

@@ -106,9 +106,10 @@ void PrintTo(const Mp3Case& testCase, std::ostream* out) { *out << testCase.name
 class Mp3Sound : public testing::TestWithParam<Mp3Case> {};
 
 // LAME encodes a different tone on each channel; decoded through the movie
-// path, each channel must match its tone at 44.1 kHz from the first sample:
-// a wrong rate, a swapped channel or a missed skip prefix ruins the ratio,
-// and even one sample out of place costs about 4 dB.
+// path, each channel must match its tone at 44.1 kHz from the first sample.
+// A wrong rate, a swapped channel or a missed skip prefix ruins the ratio;
+// one sample out of place leaves about 22 dB. LAME plays some tones a little
+// softer, so the level is matched first.
 TEST_P(Mp3Sound, DecodesToTheTonesEncoded) {
     const Mp3Case& mp3Case = GetParam();
     const std::array<double, 2> frequencies = {440, 1000};
@@ -127,19 +128,19 @@ TEST_P(Mp3Sound, DecodesToTheTonesEncoded) {
     ASSERT_EQ(output.size() / 2, 44100u);
     for (int channel = 0; channel < 2; ++channel) {
         const std::array<double, 1> tone = {tones[static_cast<size_t>(channel) % tones.size()]};
-        const double snr = soundtest::SignalToNoiseDb(soundtest::Tone(44100, 44100, tone, 0.5),
-                                                      soundtest::Channel(output, channel));
-        RecordProperty(std::string("snr_db_channel_") + std::to_string(channel),
-                       std::to_string(snr));
-        EXPECT_GT(snr, mp3Case.leastSnrDb) << "channel " << channel;
+        const auto match = soundtest::MatchLevel(soundtest::Tone(44100, 44100, tone, 0.5),
+                                                 soundtest::Channel(output, channel));
+        RecordProperty("snr_db_channel_" + std::to_string(channel), std::to_string(match.snrDb));
+        EXPECT_NEAR(match.level, 1, 0.06) << "channel " << channel;
+        EXPECT_GT(match.snrDb, mp3Case.leastSnrDb) << "channel " << channel;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, Mp3Sound,
-                         testing::Values(Mp3Case{"Mono11k", 11025, 1, 32, 23},
-                                         Mp3Case{"Stereo22k", 22050, 2, 64, 23},
-                                         Mp3Case{"Stereo44k", 44100, 2, 128, 23},
-                                         Mp3Case{"Mono44k", 44100, 1, 64, 23}),
+                         testing::Values(Mp3Case{"Mono11k", 11025, 1, 160, 40},
+                                         Mp3Case{"Stereo22k", 22050, 2, 160, 40},
+                                         Mp3Case{"Stereo44k", 44100, 2, 320, 60},
+                                         Mp3Case{"Mono44k", 44100, 1, 320, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(Mp3Stream, DecodesAcrossBlocks) {
     constexpr uint16_t kSamplesPerFrame = 1152;
     const std::array<double, 2> tones = {440, 1000};
     const auto tone = soundtest::Tone(kRate, kRate, tones, 0.5);
-    const auto mp3 = soundtest::EncodeMp3(tone, 2, kRate, 128);
+    const auto mp3 = soundtest::EncodeMp3(tone, 2, kRate, 320);
     const auto frames = soundtest::SplitMp3Frames(mp3.frames);
     ASSERT_GT(frames.size(), 30u);
 
@@ -134,9 +134,10 @@ TEST(Mp3Stream, DecodesAcrossBlocks) {
         output.insert(output.end(), block.begin(), block.end());
     }
     for (int channel = 0; channel < 2; ++channel) {
-        EXPECT_GT(soundtest::SignalToNoiseDb(soundtest::Channel(tone, channel),
-                                             soundtest::Channel(output, channel)),
-                  23)
+        EXPECT_GT(soundtest::MatchLevel(soundtest::Channel(tone, channel),
+                                        soundtest::Channel(output, channel))
+                      .snrDb,
+                  60)
             << "channel " << channel;
     }
 
@@ -157,9 +158,10 @@ TEST(Mp3Stream, DecodesAcrossBlocks) {
     for (int channel = 0; channel < 2; ++channel) {
         const auto expected = soundtest::Channel(tone, channel);
         const auto actual = soundtest::Channel(restarted, channel);
-        EXPECT_GT(soundtest::SignalToNoiseDb(std::span(expected).subspan(start + settled),
-                                             std::span(actual).subspan(settled)),
-                  23)
+        EXPECT_GT(soundtest::MatchLevel(std::span(expected).subspan(start + settled),
+                                        std::span(actual).subspan(settled))
+                      .snrDb,
+                  60)
             << "channel " << channel;
     }
 }
