@@ -51,33 +51,38 @@ void Mp3Decoder::NoteFailure(int code) {
         code == MPG123_ERR ? mpg123_strerror(m_handle.get()) : mpg123_plain_strerror(code);
 }
 
-void Mp3Decoder::Decode(std::span<const uint8_t> bytes, std::size_t maxFrames,
-                        const Consumer& consume) {
-    if (!bytes.empty()) {
-        const int fed = mpg123_feed(m_handle.get(), bytes.data(), bytes.size());
-        if (fed != MPG123_OK) {
-            NoteFailure(fed);
-            return;
-        }
-    }
-    std::size_t frames = 0;
-    int failuresInRow = 0;
-    while (failuresInRow < kMaxFailuresInRow) {
+int Mp3Decoder::NextFrame(std::span<const int16_t>& samples) {
+    for (;;) {
         off_t frameNumber = 0;
         unsigned char* audio = nullptr;
         size_t audioBytes = 0;
         const int result = mpg123_decode_frame(m_handle.get(), &frameNumber, &audio, &audioBytes);
+        if (result != MPG123_NEW_FORMAT) {
+            samples = {reinterpret_cast<const int16_t*>(audio), audioBytes / sizeof(int16_t)};
+            return result;
+        }
+        long rate = 0;
+        int encoding = 0;
+        mpg123_getformat(m_handle.get(), &rate, &m_channels, &encoding);
+        m_rate = SampleRate::FromHertz(static_cast<uint32_t>(rate));
+    }
+}
+
+void Mp3Decoder::Decode(std::span<const uint8_t> bytes, std::size_t maxFrames,
+                        const Consumer& consume) {
+    const int fed =
+        bytes.empty() ? MPG123_OK : mpg123_feed(m_handle.get(), bytes.data(), bytes.size());
+    if (fed != MPG123_OK) {
+        NoteFailure(fed);
+        return;
+    }
+    std::size_t frames = 0;
+    int failuresInRow = 0;
+    while (failuresInRow < kMaxFailuresInRow && frames < maxFrames) {
+        std::span<const int16_t> samples;
+        const int result = NextFrame(samples);
         if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
             return;
-        }
-        if (result == MPG123_NEW_FORMAT) {
-            long rate = 0;
-            int channels = 0;
-            int encoding = 0;
-            mpg123_getformat(m_handle.get(), &rate, &channels, &encoding);
-            m_rate = SampleRate::FromHertz(static_cast<uint32_t>(rate));
-            m_channels = channels;
-            continue;
         }
         if (result != MPG123_OK) {
             NoteFailure(result);
@@ -85,13 +90,8 @@ void Mp3Decoder::Decode(std::span<const uint8_t> bytes, std::size_t maxFrames,
             continue;
         }
         failuresInRow = 0;
-        const std::span<const int16_t> samples(reinterpret_cast<const int16_t*>(audio),
-                                               audioBytes / sizeof(int16_t));
         consume(samples, m_rate, m_channels);
         frames += samples.size() / static_cast<size_t>(m_channels);
-        if (frames >= maxFrames) {
-            break;
-        }
     }
     Restart();
 }

@@ -44,6 +44,9 @@ private:
         void operator()(mpg123_handle_struct* handle) const;
     };
     void NoteFailure(int code);
+    // The next decoded frame, taking note of format changes on the way; the
+    // library's result code.
+    int NextFrame(std::span<const int16_t>& samples);
 
     std::unique_ptr<mpg123_handle_struct, HandleDeleter> m_handle;
     SampleRate m_rate = SampleRate::FromHertz(44100);

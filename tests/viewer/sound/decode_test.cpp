@@ -26,6 +26,14 @@ std::vector<int16_t> Samples(const sound::DecodedSound& decoded) {
     return {samples.begin(), samples.end()};
 }
 
+// DefineSound's format byte: codec, rate, size and type from the high bits down.
+TEST(SoundFormat, UnpacksTheFormatByte) {
+    EXPECT_EQ(SoundFormat::FromPackedByte(0x1A),
+              Format(Codec::Adpcm, 2, sound::SampleSize::Bits16, 1));
+    EXPECT_EQ(SoundFormat::FromPackedByte(0x25),
+              Format(Codec::Mp3, 1, sound::SampleSize::Bits8, 2));
+}
+
 struct UncompressedCase {
     const char* name;
     SoundFormat format;
