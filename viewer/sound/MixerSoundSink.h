@@ -21,7 +21,9 @@ namespace sound {
 // The sound of one movie, played through a mixer. Event sounds are decoded
 // when they first start and kept while the cache has room; a sound that
 // cannot be decoded whole plays as far as it goes and is reported once.
-// A mixer serves one sink; destroying the sink silences the movie.
+// A mixer serves one sink and must outlive it; destroying the sink silences
+// the movie. The sink is called from the interface thread only; the mixer
+// takes care of the audio thread.
 class MixerSoundSink : public SoundSink {
 public:
     using Reporter = std::function<void(const std::string& message)>;

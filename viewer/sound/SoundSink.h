@@ -19,7 +19,9 @@ public:
     // DefineSound: an event sound, decoded when it first starts.
     virtual void DefineEventSound(uint16_t soundId, const SoundFormat& format, uint32_t sampleCount,
                                   std::vector<uint8_t> data) = 0;
-    // StartSound, and the sounds of button transitions.
+    // StartSound, and the sounds of button transitions. SOUNDINFO's SyncStop
+    // maps to SyncRule::Stop, SyncNoMultiple to SyncRule::NoMultiple. Removing
+    // a sound's character from the display list does not stop the sound.
     virtual void StartSound(uint16_t soundId, const StartOptions& options) = 0;
     // SoundStreamHead and SoundStreamHead2: the format of the stream blocks
     // that follow, and how many samples a block holds on average.
