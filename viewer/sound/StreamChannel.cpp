@@ -18,10 +18,11 @@ void StreamChannel::Clear() {
 void StreamChannel::Queue(std::span<const int16_t> interleavedStereo) {
     m_samples.insert(m_samples.end(), interleavedStereo.begin(),
                      interleavedStereo.end() - interleavedStereo.size() % 2);
-    // Right after a frame's sound arrives, the queue holds that frame and
-    // what the audio side takes at once. A frame more means the sound lags.
-    const std::size_t inStep = m_framesPerBlock + m_lastPullFrames;
-    if (QueuedFrames() > inStep + m_framesPerBlock) {
+    // In step, the queue holds the frame just shown, the frame before it (the
+    // margin the channel starts with) and what the audio side takes at once;
+    // a frame and a pull more mean the sound has fallen behind.
+    const std::size_t inStep = 2 * m_framesPerBlock + m_lastPullFrames;
+    if (QueuedFrames() > inStep + m_framesPerBlock + m_lastPullFrames) {
         DropOldest(QueuedFrames() - inStep);
     }
 }
@@ -39,7 +40,7 @@ void StreamChannel::DropOldest(std::size_t frames) {
 void StreamChannel::MixInto(std::span<int32_t> accumulator) {
     const std::size_t wanted = accumulator.size() / 2;
     m_lastPullFrames = wanted;
-    if (m_waiting && QueuedFrames() < wanted) {
+    if (m_waiting && QueuedFrames() < wanted + m_framesPerBlock) {
         return;
     }
     m_waiting = false;

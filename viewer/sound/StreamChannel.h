@@ -9,11 +9,12 @@ namespace sound {
 
 // The movie's stream sound between the timeline, which hands over one
 // frame's sound at a time, and the audio side, which pulls at its own pace.
-// It keeps the two within a frame of each other: sound that falls more than
-// a frame behind the pictures is dropped, and when the timeline is late the
-// channel plays silence rather than stretch the sound. After a restart or a
-// run dry it waits until it holds a whole pull, so that a pull which comes
-// just before a frame's sound does not cut the sound into pieces.
+// It keeps the two in step: after a restart or a run dry it waits until it
+// holds a frame's sound more than one pull takes, a margin that absorbs the
+// jitter of both clocks, so that sound follows the pictures about a frame
+// (and a pull) late without gaps. Sound that falls further behind is
+// dropped; when the timeline is late, the channel plays silence rather than
+// stretch the sound.
 class StreamChannel {
 public:
     // Forgets what is queued; blocks from here on hold `framesPerBlock`

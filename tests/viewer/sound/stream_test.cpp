@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,10 +59,14 @@ protected:
     MixerSoundSink m_sink{m_mixer};
 };
 
-TEST_F(StreamSync, EachFramePlaysItsBlock) {
-    for (uint32_t frame = 1; frame <= 5; ++frame) {
+// The stream starts with a frame in hand, then each frame's sound follows it
+// a frame late.
+TEST_F(StreamSync, EachFramePlaysItsBlockAFrameLate) {
+    Play(1);
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    for (uint32_t frame = 2; frame <= 6; ++frame) {
         Play(frame);
-        EXPECT_EQ(Pull(m_mixer), All(static_cast<int>(frame)));
+        EXPECT_EQ(Pull(m_mixer), All(static_cast<int>(frame) - 1));
     }
 }
 
@@ -70,19 +76,22 @@ TEST_F(StreamSync, SoundFallingBehindIsDropped) {
     for (uint32_t frame = 1; frame <= 10; ++frame) {
         Play(frame);
     }
-    const auto played = Pull(m_mixer, 2 * kFramesPerBlock);
-    EXPECT_GE(played.front(), 9);
-    EXPECT_TRUE(std::is_sorted(played.begin(), played.end()));
-    EXPECT_EQ(played.back(), 10);
+    EXPECT_EQ(Pull(m_mixer), All(9));
+    EXPECT_EQ(Pull(m_mixer), All(10));
 }
 
-// A late timeline: silence while nothing has come, then the late frame whole.
+// A late timeline: silence while nothing has come, then the stream starts
+// again with a frame in hand, the late frames whole.
 TEST_F(StreamSync, LateTimelineGivesSilenceNotAStretch) {
     Play(1);
-    EXPECT_EQ(Pull(m_mixer), All(1));
-    EXPECT_EQ(Pull(m_mixer), All(0));
     Play(2);
+    EXPECT_EQ(Pull(m_mixer), All(1));
     EXPECT_EQ(Pull(m_mixer), All(2));
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    Play(3);
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    Play(4);
+    EXPECT_EQ(Pull(m_mixer), All(3));
 }
 
 // Sound queued before a jump never plays after it, whether the timeline says
@@ -92,23 +101,70 @@ TEST_F(StreamSync, JumpsRestartTheStream) {
     Play(2);
     m_sink.Seek(40);
     Play(40);
-    EXPECT_EQ(Pull(m_mixer), All(40));
-    Play(41);
-    Play(0); // looped back without a word
     EXPECT_EQ(Pull(m_mixer), All(0));
-    Play(1);
-    EXPECT_EQ(Pull(m_mixer), All(1));
+    Play(41);
+    EXPECT_EQ(Pull(m_mixer), All(40));
+    Play(5); // looped back without a word
+    EXPECT_EQ(Pull(m_mixer), All(0));
+    Play(6);
+    EXPECT_EQ(Pull(m_mixer), All(5));
 }
 
-// A pull larger than what is queued waits until it can be served whole,
-// rather than leaving a gap inside the sound.
-TEST_F(StreamSync, StartWaitsForAWholePull) {
+// With pulls larger than a frame, the stream waits for a pull and a frame
+// before it starts, rather than leave gaps inside the sound.
+TEST_F(StreamSync, StartWaitsForAPullAndAFrame) {
     Play(1);
     EXPECT_EQ(Pull(m_mixer, 600), All(0, 600));
     Play(2);
+    EXPECT_EQ(Pull(m_mixer, 600), All(0, 600));
+    Play(3);
     auto expected = All(1);
     expected.resize(600, 2);
     EXPECT_EQ(Pull(m_mixer, 600), expected);
+}
+
+// Timeline and audio device on one clock, the device pulling pieces of its
+// own size and the timeline showing each frame up to a quarter frame early or
+// late: once started, the stream plays every frame's sound in order, with no
+// gap and nothing dropped, and lags the pictures by less than a frame plus a
+// pull.
+TEST(StreamSteadyPlay, EveryFrameInOrderWhateverThePull) {
+    constexpr size_t kFrames = 100;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<size_t> jitter(0, kFramesPerBlock / 2);
+    std::vector<size_t> showAt;
+    for (size_t frame = 0; frame < kFrames; ++frame) {
+        showAt.push_back(frame * kFramesPerBlock + jitter(random));
+    }
+    for (const size_t pullFrames : {300u, 441u, 1024u, 2048u}) {
+        SoundMixer mixer;
+        MixerSoundSink sink(mixer);
+        sink.StreamHead(kRawStereo44, kFramesPerBlock);
+        std::vector<int> played;
+        uint32_t shown = 0;
+        for (size_t clock = 0; clock < kFrames * kFramesPerBlock; ++clock) {
+            if (shown < kFrames && showAt[shown] == clock) {
+                sink.StreamBlock(shown, Block(shown));
+                ++shown;
+            }
+            if (clock % pullFrames == 0) {
+                const auto pull = Pull(mixer, pullFrames);
+                played.insert(played.end(), pull.begin(), pull.end());
+                const auto lag = static_cast<int>(shown) - 1 - pull.back();
+                EXPECT_LE(lag, 1 + static_cast<int>(pullFrames / kFramesPerBlock))
+                    << "pulls of " << pullFrames << ", clock " << clock;
+            }
+        }
+        // Frame 0 is heard as silence, so the sound is known from frame 1 on.
+        const auto start = std::find(played.begin(), played.end(), 1);
+        ASSERT_NE(start, played.end()) << "pulls of " << pullFrames;
+        std::vector<int> expected;
+        for (int frame = 1; expected.size() < static_cast<size_t>(played.end() - start); ++frame) {
+            expected.insert(expected.end(), kFramesPerBlock, frame);
+        }
+        expected.resize(static_cast<size_t>(played.end() - start));
+        EXPECT_EQ(std::vector<int>(start, played.end()), expected) << "pulls of " << pullFrames;
+    }
 }
 
 // MP3 frames draw on bits of the frames before them, so one decoder must
