@@ -20,6 +20,14 @@ RemoveObject ReadRemoveObject(Reader& body) {
     return tag;
 }
 
+RemoveObject ReadRemoveObject2(Reader& body) {
+    RemoveObject tag;
+    tag.depth = body.U16();
+    return tag;
+}
+
+std::string ReadFrameLabel(Reader& body) { return body.String(); }
+
 std::ostream& operator<<(std::ostream& out, const End&) { return out << "End"; }
 
 std::ostream& operator<<(std::ostream& out, const ShowFrame&) { return out << "ShowFrame"; }

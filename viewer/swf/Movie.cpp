@@ -53,10 +53,14 @@ Movie ReadMovie(std::span<const uint8_t> file) {
     return movie;
 }
 
-Movie ReadMovieFile(const std::filesystem::path& path) {
+std::vector<uint8_t> ReadMovieBytes(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         throw std::runtime_error("cannot read " + path.string() + ": it is a folder");
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("cannot read " + path.string() + ": it is not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
@@ -66,16 +70,19 @@ Movie ReadMovieFile(const std::filesystem::path& path) {
     char buffer[64 * 1024];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-        if (bytes.size() > MaxInflatedLength) {
+        if (bytes.size() > limits::kMaxInflatedBytes) {
             throw std::runtime_error(path.string() + " is larger than the limit of " +
-                                     std::to_string(MaxInflatedLength) + " bytes");
+                                     std::to_string(limits::kMaxInflatedBytes) +
+                                     " bytes (kMaxInflatedBytes)");
         }
     }
     if (file.bad()) {
         throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
     }
-    return ReadMovie(bytes);
+    return bytes;
 }
+
+Movie ReadMovieFile(const std::filesystem::path& path) { return ReadMovie(ReadMovieBytes(path)); }
 
 std::vector<std::vector<const Tag*>> TagsByFrame(const Movie& movie) {
     std::vector<std::vector<const Tag*>> frames;

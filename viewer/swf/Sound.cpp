@@ -70,7 +70,12 @@ SoundStreamHead ReadSoundStreamHead(Reader& body) {
 StartSound ReadStartSound(Reader& body) {
     StartSound tag;
     tag.soundId = body.U16();
-    SoundInfo& info = tag.info;
+    tag.info = ReadSoundInfo(body);
+    return tag;
+}
+
+SoundInfo ReadSoundInfo(Reader& body) {
+    SoundInfo info;
     body.Bits(2); // reserved
     info.syncStop = body.Flag();
     info.syncNoMultiple = body.Flag();
@@ -97,7 +102,7 @@ StartSound ReadStartSound(Reader& body) {
             info.envelope->push_back(point);
         }
     }
-    return tag;
+    return info;
 }
 
 std::ostream& operator<<(std::ostream& out, const SoundSettings& settings) {

@@ -75,6 +75,7 @@ struct StartSound {
 DefineSound ReadDefineSound(Reader& body);
 SoundStreamHead ReadSoundStreamHead(Reader& body);
 StartSound ReadStartSound(Reader& body);
+SoundInfo ReadSoundInfo(Reader& body);
 
 std::ostream& operator<<(std::ostream& out, const SoundSettings& settings);
 std::ostream& operator<<(std::ostream& out, const DefineSound& tag);
