@@ -6,6 +6,7 @@ namespace cli {
 // its declaration and one row of the table.
 int RunDump(CommandContext& context);
 int RunCompile(CommandContext& context);
+int RunRender(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
 
@@ -14,6 +15,8 @@ namespace {
 constexpr Command Table[] = {
     {"dump", "MOVIE.swf", "print a movie's header and its tags, frame by frame", RunDump},
     {"compile", "CARD.jvd [-o MOVIE.swf]", "compile a saved card into a movie", RunCompile},
+    {"render", "MOVIE.swf [--frame N | --all] [--size WxH] -o OUT.png",
+     "draw frames of a movie to PNG files", RunRender},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };

@@ -146,23 +146,13 @@ void ActionRunner::GotoLabel(const std::shared_ptr<Timeline>& timeline,
 
 // Addresses open only when a person clicked for them, and only for schemes
 // that hand the address to a browser or mail program: a movie must not start
-// programs or open local files by itself.
+// programs or open local files by itself. Refused addresses are passed over
+// without a word, as a browser's pop-up blocker does.
 void ActionRunner::OpenUrl(const swf::ActionRecord& action, Initiator initiator) {
     const auto* fields = std::get_if<swf::ActionGetUrl>(&action.fields);
-    if (!fields || !m_urlHandler) {
-        return;
+    if (fields && m_urlHandler && initiator == Initiator::User && IsOpenableUrl(fields->url)) {
+        m_urlHandler(fields->url, fields->target);
     }
-    if (initiator != Initiator::User) {
-        m_problems.Add("GetURL " + fields->url.substr(0, 200) +
-                       " not opened: addresses open only on a click");
-        return;
-    }
-    if (!IsOpenableUrl(fields->url)) {
-        m_problems.Add("GetURL " + fields->url.substr(0, 200) +
-                       " not opened: only http, https and mailto addresses open");
-        return;
-    }
-    m_urlHandler(fields->url, fields->target);
 }
 
 } // namespace player

@@ -99,7 +99,6 @@ const swf::FontDefinition* CharacterDictionary::Font(uint16_t id) {
 const swf::StaticText* CharacterDictionary::Text(uint16_t id) {
     return Find<swf::StaticText>(id, CharacterKind::Text, [this](const swf::TagEntry& tag) {
         swf::Reader body = m_movie.BodyReader(tag);
-        body.U16();
         return swf::ReadStaticText(body, tag.code);
     });
 }

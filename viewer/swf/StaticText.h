@@ -31,7 +31,7 @@ struct StaticText {
     size_t DecodedBytes() const { return sizeof(StaticText) + glyphs.capacity() * sizeof(PlacedGlyph); }
 };
 
-// Either static text tag, by `tagCode`.
+// Either static text tag (its whole body), by `tagCode`.
 StaticText ReadStaticText(Reader& body, uint16_t tagCode);
 
 } // namespace swf
