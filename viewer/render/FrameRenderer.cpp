@@ -46,12 +46,14 @@ QTransform FrameRenderer::StageTransform(const swf::Rect& stage, const QRectF& t
     return QTransform(scale, 0, 0, scale, left - stage.xmin * scale, top - stage.ymin * scale);
 }
 
-void FrameRenderer::Render(QPainter& painter, const QRectF& target) {
+void FrameRenderer::Render(QPainter& painter, const QRectF& target,
+                           const std::optional<QColor>& background) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const swf::Rgb background = m_player.Background();
-    painter.fillRect(target, QColor(background.red, background.green, background.blue));
+    const swf::Rgb stageColor = m_player.Background();
+    painter.fillRect(target, background.value_or(
+                                 QColor(stageColor.red, stageColor.green, stageColor.blue)));
     const swf::Rect& stage = m_player.Movie().header.frameRect;
     const QTransform stageTransform = StageTransform(stage, target);
     painter.setClipRect(stageTransform.mapRect(ToQt(stage)));

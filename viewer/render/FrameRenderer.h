@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <optional>
 #include <unordered_map>
 
 namespace render {
@@ -27,8 +28,10 @@ public:
     explicit FrameRenderer(player::Player& player);
 
     // Draws into `target` of the painter's device: the stage scaled to fit
-    // with its aspect kept and centred, the rest in the background colour.
-    void Render(QPainter& painter, const QRectF& target);
+    // with its aspect kept and centred, the rest in the background colour
+    // (the movie's, unless `background` replaces it).
+    void Render(QPainter& painter, const QRectF& target,
+                const std::optional<QColor>& background = std::nullopt);
     QImage RenderImage(const QSize& size);
 
     // Maps stage twips to the target's pixels, as Render draws them.
