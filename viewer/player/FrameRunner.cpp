@@ -37,6 +37,10 @@ void FrameRunner::Tick(const std::shared_ptr<Timeline>& timeline, LoopMode loop)
     } else if (loop == LoopMode::Once) {
         timeline->SetPlaying(false);
     } else if (timeline->FrameCount() > 1) {
+        // The movie starts over with its first frame's sounds alone.
+        if (m_sink && timeline->Nesting() == 0) {
+            m_sink->StopAll();
+        }
         Start(timeline, FrameEffects::Run);
     }
 }

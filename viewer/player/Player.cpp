@@ -31,11 +31,7 @@ double Player::FrameRate() const {
 }
 
 void Player::Tick() {
-    const size_t before = m_root->CurrentFrame();
     m_frames.Tick(m_root, m_loop);
-    if (m_root->CurrentFrame() < before && m_frames.Sink()) {
-        m_frames.Sink()->StopAll();
-    }
     m_actions.ResetBudget();
     m_actions.RunQueued();
 }
