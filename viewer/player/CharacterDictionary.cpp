@@ -139,8 +139,12 @@ SpriteDefinition CharacterDictionary::DecodeSprite(const swf::TagEntry& tag) {
         throw swf::ReadError("sprite too short for its header", tag.code, tag.bodyOffset);
     }
     const size_t start = tag.bodyOffset + kSpriteHeaderBytes;
-    return {swf::IndexTags(m_movie.bytes, start, size_t{tag.bodyOffset} + tag.length,
-                           m_movie.tagBudget)};
+    SpriteDefinition sprite{swf::IndexTags(m_movie.bytes, start,
+                                           size_t{tag.bodyOffset} + tag.length, m_movie.tagBudget)};
+    if (!sprite.tags.damage.empty()) {
+        m_problems.Add(sprite.tags.damage);
+    }
+    return sprite;
 }
 
 const SpriteDefinition* CharacterDictionary::Sprite(uint16_t id) {

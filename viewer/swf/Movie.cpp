@@ -2,6 +2,7 @@
 
 #include "viewer/swf/ReadError.h"
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagIndex.h"
 #include "viewer/swf/TagNames.h"
 
 #include <cerrno>
@@ -13,14 +14,24 @@ namespace swf {
 
 namespace {
 
+// The same tag and frame limits as the player's index, so that printing a
+// movie costs no more than playing it.
 std::vector<Tag> ReadTags(std::span<const uint8_t> movie, size_t headerLength) {
     Reader stream(movie.subspan(headerLength), headerLength);
     std::vector<Tag> tags;
+    TagBudget budget;
+    size_t frames = 0;
     do {
         if (stream.AtEnd()) {
             stream.Fail("the movie ends without an End tag");
         }
         tags.push_back(ReadTag(stream));
+        budget.Take(tags.back().code, tags.back().offset);
+        if (tags.back().code == TagCode::ShowFrame && ++frames > limits::kMaxFrames) {
+            throw ReadError("more than " + std::to_string(limits::kMaxFrames) +
+                                " frames (kMaxFrames)",
+                            TagCode::ShowFrame, tags.back().offset);
+        }
     } while (tags.back().code != TagCode::End);
     return tags;
 }

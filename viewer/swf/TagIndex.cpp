@@ -67,7 +67,13 @@ TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagB
     list.frameStarts.push_back(0);
     size_t offset = start;
     while (offset < end) {
-        const TagEntry entry = ReadEntry(movie, offset, end);
+        TagEntry entry;
+        try {
+            entry = ReadEntry(movie, offset, end);
+        } catch (const ReadError& error) {
+            list.damage = error.what();
+            break;
+        }
         if (entry.code == TagCode::End) {
             break;
         }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace swf {
@@ -20,6 +21,8 @@ struct TagEntry {
 struct TagList {
     std::vector<TagEntry> tags;
     std::vector<uint32_t> frameStarts;
+    // Why the list ends before its End tag (a tag cut short), or empty.
+    std::string damage;
 
     size_t FrameCount() const { return frameStarts.size(); }
     // The tags of `frame`, its closing ShowFrame included.
@@ -38,9 +41,11 @@ private:
 };
 
 // Indexes the tags of `movie` from `start` up to End or `end`, whichever comes
-// first. Every tag header is checked against the bytes it claims; frames
-// beyond limits::kMaxFrames and tags beyond the budget are errors. Tags after
-// the last ShowFrame form one more frame, so a list always has at least one.
+// first. Every tag header is checked against the bytes it claims: at a tag
+// cut short the list ends there, and `damage` says so, so that a damaged
+// movie shows as far as it is sound. Frames beyond limits::kMaxFrames and
+// tags beyond the budget are errors. Tags after the last ShowFrame form one
+// more frame, so a list always has at least one.
 TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagBudget& budget);
 
 } // namespace swf
