@@ -111,9 +111,12 @@ void TextPainter::PaintEdit(QPainter& painter, const swf::DefineEditText& text,
         const QRectF bounds(text.bounds.xmin, text.bounds.ymin, text.bounds.xmax - text.bounds.xmin,
                             text.bounds.ymax - text.bounds.ymin);
         painter.fillRect(bounds, Transformed(kWhite, transform));
-        QPen border(Transformed(kBlack, transform), 0);
-        painter.setPen(border);
+        // A hairline drawn without smoothing stays one crisp pixel wide.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Transformed(kBlack, transform), 0));
         painter.drawRect(bounds);
+        painter.restore();
     }
     const QString content = EditTextContent(text);
     if (content.isEmpty()) {
