@@ -42,7 +42,8 @@ public:
                    ("joyvane-player-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
-        Compile("birthday", [](CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); });
+        Compile("birthday",
+                [](CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); });
         Compile("busy", [](CardDocument& document) {
             document.NewFromTemplate(TemplateFolder / "blank.jvd");
             for (int index = 0; index < 10; ++index) {
@@ -61,7 +62,9 @@ public:
     }
     ~BenchMovies() { std::filesystem::remove_all(m_folder); }
 
-    std::filesystem::path Movie(const std::string& name) const { return m_folder / (name + ".swf"); }
+    std::filesystem::path Movie(const std::string& name) const {
+        return m_folder / (name + ".swf");
+    }
 
 private:
     template <class Fill> void Compile(const std::string& name, Fill fill) {
@@ -90,9 +93,9 @@ private:
         picture.SetWidth(width);
         picture.SetHeight(height);
         picture.SetEffectName(effect);
-        std::filesystem::copy_file(jpeg,
-                                   MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            jpeg, MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
+            std::filesystem::copy_options::overwrite_existing);
     }
 
     // 800 x 600 of coloured noise: the worst case for JPEG size and decoding.
@@ -145,12 +148,16 @@ void LoadToFirstFrame(benchmark::State& state, const std::string& name) {
     state.counters["movie_bytes"] = double(std::filesystem::file_size(path));
 }
 
-BENCHMARK_CAPTURE(FramesPerSecond, Birthday, std::string("birthday"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesPerSecond, Birthday, std::string("birthday"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FramesPerSecond, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FramesPerSecond, Pictures, std::string("pictures"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadToFirstFrame, Birthday, std::string("birthday"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesPerSecond, Pictures, std::string("pictures"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Birthday, std::string("birthday"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadToFirstFrame, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -76,16 +76,17 @@ void WriteColor(BitWriter& out, Color color, bool withAlpha) {
 // The four edges of a rectangle after a move to its corner with fill 1 on
 // its right side (the inside, as the edges run clockwise on screen).
 void WriteRectangleRecords(BitWriter& out, int32_t xmin, int32_t ymin, int32_t xmax, int32_t ymax) {
-    out.Bits(0, 1);       // style change
-    out.Bits(0x05, 5);    // fill style 1 and move to
+    out.Bits(0, 1);    // style change
+    out.Bits(0x05, 5); // fill style 1 and move to
     out.Bits(kFieldBits, 5);
     out.SignedBits(xmin, kFieldBits);
     out.SignedBits(ymin, kFieldBits);
     out.Bits(1, 1); // fill style 1 = 1 (one bit)
-    const int32_t deltas[4][2] = {{xmax - xmin, 0}, {0, ymax - ymin}, {xmin - xmax, 0}, {0, ymin - ymax}};
+    const int32_t deltas[4][2] = {
+        {xmax - xmin, 0}, {0, ymax - ymin}, {xmin - xmax, 0}, {0, ymin - ymax}};
     for (const auto& delta : deltas) {
-        out.Bits(1, 1);                  // edge
-        out.Bits(1, 1);                  // straight
+        out.Bits(1, 1); // edge
+        out.Bits(1, 1); // straight
         out.Bits(kEdgeBits - 2, 4);
         out.Bits(1, 1); // general line
         out.SignedBits(delta[0], kEdgeBits);
@@ -103,7 +104,8 @@ uint16_t ShapeCode(int version) {
 Bytes ZlibCompress(const Bytes& plain) {
     uLongf size = compressBound(plain.size());
     Bytes compressed(size);
-    if (compress2(compressed.data(), &size, plain.data(), plain.size(), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(compressed.data(), &size, plain.data(), plain.size(), Z_BEST_COMPRESSION) !=
+        Z_OK) {
         throw std::runtime_error("zlib could not compress");
     }
     compressed.resize(size);
@@ -167,9 +169,9 @@ Bytes RectangleShape(int version, uint16_t id, int32_t xmin, int32_t ymin, int32
     out.U8(1); // one fill style
     out.U8(0x00);
     WriteColor(out, color, version >= 3);
-    out.U8(0);         // no line styles
-    out.Bits(1, 4);    // fill bits
-    out.Bits(0, 4);    // line bits
+    out.U8(0);      // no line styles
+    out.Bits(1, 4); // fill bits
+    out.Bits(0, 4); // line bits
     WriteRectangleRecords(out, xmin, ymin, xmax, ymax);
     return TagBytes(ShapeCode(version), out.Take());
 }
@@ -195,7 +197,8 @@ Bytes LosslessBitmap(int version, uint16_t id, uint16_t width, uint16_t height, 
     for (size_t index = 0; index < size_t(width) * height; ++index) {
         const uint8_t alpha = version == 2 ? color.alpha : 0xFF;
         auto premultiply = [alpha](uint8_t value) { return uint8_t(value * alpha / 255); };
-        Bytes pixel{alpha, premultiply(color.red), premultiply(color.green), premultiply(color.blue)};
+        Bytes pixel{alpha, premultiply(color.red), premultiply(color.green),
+                    premultiply(color.blue)};
         pixels.insert(pixels.end(), pixel.begin(), pixel.end());
     }
     BitWriter out;
@@ -272,9 +275,9 @@ Bytes FrameLabelTag(const std::string& label) {
 Bytes DoActionTag(const Bytes& actions) { return TagBytes(12, Concat({actions, {0}})); }
 
 Bytes SpriteTag(uint16_t id, uint16_t frameCount, const Bytes& tags) {
-    return TagBytes(39, Concat({{uint8_t(id), uint8_t(id >> 8), uint8_t(frameCount),
-                                 uint8_t(frameCount >> 8)},
-                                tags}));
+    return TagBytes(
+        39, Concat({{uint8_t(id), uint8_t(id >> 8), uint8_t(frameCount), uint8_t(frameCount >> 8)},
+                    tags}));
 }
 
 Bytes Compress(const Bytes& movie) {

@@ -45,10 +45,9 @@ std::string CheckPixels(const QImage& image, const std::vector<ExpectedPixel>& p
     std::ostringstream mismatches;
     for (const ExpectedPixel& expected : pixels) {
         const QColor actual = image.pixelColor(expected.x, expected.y);
-        const int difference =
-            std::max({std::abs(actual.red() - expected.color.red()),
-                      std::abs(actual.green() - expected.color.green()),
-                      std::abs(actual.blue() - expected.color.blue())});
+        const int difference = std::max({std::abs(actual.red() - expected.color.red()),
+                                         std::abs(actual.green() - expected.color.green()),
+                                         std::abs(actual.blue() - expected.color.blue())});
         if (difference > expected.tolerance) {
             mismatches << "(" << expected.x << ", " << expected.y << ") is "
                        << actual.name().toStdString() << ", expected "

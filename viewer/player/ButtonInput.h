@@ -35,7 +35,7 @@ public:
 
 private:
     std::optional<ButtonRef> FindAt(const std::shared_ptr<Timeline>& timeline,
-                                     const Matrix2D& parent, double x, double y);
+                                    const Matrix2D& parent, double x, double y);
     bool HitsButton(uint16_t characterId, const Matrix2D& matrix, double x, double y);
     bool HitsCharacter(uint16_t characterId, const Matrix2D& matrix, double x, double y);
     void Transition(const ButtonRef& button, uint16_t condition, ButtonState state);

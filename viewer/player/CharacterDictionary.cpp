@@ -13,7 +13,8 @@ constexpr size_t kSpriteHeaderBytes = 4; // identifier and frame count
 
 size_t SizeOf(const std::monostate&) { return 0; }
 size_t SizeOf(const swf::DefineEditText& text) {
-    return sizeof(text) + text.variableName.size() + (text.initialText ? text.initialText->size() : 0);
+    return sizeof(text) + text.variableName.size() +
+           (text.initialText ? text.initialText->size() : 0);
 }
 template <class T> size_t SizeOf(const T& decoded) { return decoded.DecodedBytes(); }
 
@@ -104,11 +105,10 @@ const swf::StaticText* CharacterDictionary::Text(uint16_t id) {
 }
 
 const swf::DefineEditText* CharacterDictionary::EditText(uint16_t id) {
-    return Find<swf::DefineEditText>(id, CharacterKind::EditText,
-                                     [this](const swf::TagEntry& tag) {
-                                         swf::Reader body = m_movie.BodyReader(tag);
-                                         return swf::ReadDefineEditText(body);
-                                     });
+    return Find<swf::DefineEditText>(id, CharacterKind::EditText, [this](const swf::TagEntry& tag) {
+        swf::Reader body = m_movie.BodyReader(tag);
+        return swf::ReadDefineEditText(body);
+    });
 }
 
 ButtonDefinition CharacterDictionary::DecodeButton(const swf::TagEntry& tag) {

@@ -47,7 +47,8 @@ swf::Rgba ColorTransform::Apply(const swf::Rgba& color) const {
 bool ColorTransform::IsIdentity() const { return *this == ColorTransform{}; }
 
 bool ColorTransform::IsAlphaOnly() const {
-    return multiply[0] == 1 && multiply[1] == 1 && multiply[2] == 1 && add == std::array<double, 4>{};
+    return multiply[0] == 1 && multiply[1] == 1 && multiply[2] == 1 &&
+           add == std::array<double, 4>{};
 }
 
 } // namespace player

@@ -40,8 +40,7 @@ CharacterKind KindOfTag(uint16_t tagCode) {
 }
 
 size_t ButtonDefinition::DecodedBytes() const {
-    size_t bytes = sizeof(ButtonDefinition) +
-                   button.records.capacity() * sizeof(swf::ButtonRecord);
+    size_t bytes = sizeof(ButtonDefinition) + button.records.capacity() * sizeof(swf::ButtonRecord);
     for (const swf::ButtonCondition& condition : button.conditions) {
         bytes += sizeof(condition) + condition.actions.capacity() * sizeof(swf::ActionRecord);
         for (const swf::ActionRecord& action : condition.actions) {

@@ -15,8 +15,9 @@ QImage ApplyTransform(const QImage& source, const player::ColorTransform& transf
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = row[x];
-            const swf::Rgba color = transform.Apply(
-                {uint8_t(qRed(pixel)), uint8_t(qGreen(pixel)), uint8_t(qBlue(pixel)), uint8_t(qAlpha(pixel))});
+            const swf::Rgba color =
+                transform.Apply({uint8_t(qRed(pixel)), uint8_t(qGreen(pixel)),
+                                 uint8_t(qBlue(pixel)), uint8_t(qAlpha(pixel))});
             row[x] = qRgba(color.red, color.green, color.blue, color.alpha);
         }
     }

@@ -74,7 +74,8 @@ void FillPainter::Fill(QPainter& painter, const QPainterPath& path, const swf::F
 void FillPainter::FillBitmap(QPainter& painter, const QPainterPath& path,
                              const swf::BitmapFill& fill, const player::ColorTransform& transform) {
     const bool alphaOnly = transform.IsAlphaOnly();
-    const QImage image = m_images.Image(fill.bitmapId, alphaOnly ? player::ColorTransform{} : transform);
+    const QImage image =
+        m_images.Image(fill.bitmapId, alphaOnly ? player::ColorTransform{} : transform);
     if (image.isNull()) {
         return;
     }

@@ -52,8 +52,8 @@ void FrameRenderer::Render(QPainter& painter, const QRectF& target,
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const swf::Rgb stageColor = m_player.Background();
-    painter.fillRect(target, background.value_or(
-                                 QColor(stageColor.red, stageColor.green, stageColor.blue)));
+    painter.fillRect(
+        target, background.value_or(QColor(stageColor.red, stageColor.green, stageColor.blue)));
     const swf::Rect& stage = m_player.Movie().header.frameRect;
     const QTransform stageTransform = StageTransform(stage, target);
     painter.setClipRect(stageTransform.mapRect(ToQt(stage)));
@@ -79,7 +79,8 @@ void FrameRenderer::PaintList(QPainter& painter, const player::DisplayList& obje
                               parent.color * object.colorTransform, parent.nesting};
         if (object.clipDepth != 0) {
             QPainterPath area = Outline(object, state.world, parent.nesting);
-            clips.push_back({object.clipDepth, clips.empty() ? area : clips.back().area.intersected(area)});
+            clips.push_back(
+                {object.clipDepth, clips.empty() ? area : clips.back().area.intersected(area)});
             continue;
         }
         if (clips.empty()) {
@@ -105,7 +106,8 @@ void FrameRenderer::PaintObject(QPainter& painter, const player::DisplayObject& 
     }
 }
 
-void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId, const DrawState& state) {
+void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId,
+                                   const DrawState& state) {
     painter.setTransform(state.world);
     switch (m_dictionary.KindOf(characterId)) {
     case player::CharacterKind::Shape:
@@ -159,14 +161,14 @@ void FrameRenderer::PaintButton(QPainter& painter, const player::DisplayObject& 
             records.push_back(&record);
         }
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto* left, const auto* right) { return left->depth < right->depth; });
+    std::stable_sort(records.begin(), records.end(), [](const auto* left, const auto* right) {
+        return left->depth < right->depth;
+    });
     for (const swf::ButtonRecord* record : records) {
-        const player::ColorTransform recordColor =
-            button->recordTransform.value_or(player::ColorTransform::FromSwf(record->colorTransform));
-        const DrawState recordState{
-            ToQt(player::Matrix2D::FromSwf(record->matrix)) * state.world,
-            state.color * recordColor, state.nesting};
+        const player::ColorTransform recordColor = button->recordTransform.value_or(
+            player::ColorTransform::FromSwf(record->colorTransform));
+        const DrawState recordState{ToQt(player::Matrix2D::FromSwf(record->matrix)) * state.world,
+                                    state.color * recordColor, state.nesting};
         PaintCharacter(painter, record->characterId, recordState);
     }
 }

@@ -45,10 +45,12 @@ private:
     };
 
     void PaintList(QPainter& painter, const player::DisplayList& objects, const DrawState& parent);
-    void PaintObject(QPainter& painter, const player::DisplayObject& object, const DrawState& state);
+    void PaintObject(QPainter& painter, const player::DisplayObject& object,
+                     const DrawState& state);
     void PaintCharacter(QPainter& painter, uint16_t characterId, const DrawState& state);
     void PaintShape(QPainter& painter, const BuiltShape& shape, const DrawState& state);
-    void PaintButton(QPainter& painter, const player::DisplayObject& object, const DrawState& state);
+    void PaintButton(QPainter& painter, const player::DisplayObject& object,
+                     const DrawState& state);
     // The filled area of an object in device pixels, for clip layers.
     QPainterPath Outline(const player::DisplayObject& object, const QTransform& world,
                          size_t nesting);

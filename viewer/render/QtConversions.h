@@ -11,7 +11,9 @@ namespace render {
 
 inline constexpr double kTwipsPerPixel = 20.0;
 
-inline QTransform ToQt(const player::Matrix2D& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+inline QTransform ToQt(const player::Matrix2D& m) {
+    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
+}
 
 inline QColor ToQt(const swf::Rgba& color) {
     return QColor(color.red, color.green, color.blue, color.alpha);

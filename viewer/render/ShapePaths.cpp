@@ -21,9 +21,7 @@ DirectedEdge Reversed(const swf::ShapeEdge& edge) {
     return {edge.toX, edge.toY, edge.controlX, edge.controlY, edge.fromX, edge.fromY, edge.curved};
 }
 
-uint64_t PointKey(int32_t x, int32_t y) {
-    return uint64_t(uint32_t(x)) << 32 | uint32_t(y);
-}
+uint64_t PointKey(int32_t x, int32_t y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
 
 void AppendEdge(QPainterPath& path, const DirectedEdge& edge) {
     if (edge.curved) {
@@ -59,7 +57,8 @@ QPainterPath JoinContours(const std::vector<DirectedEdge>& edges) {
                 break;
             }
             auto [from, to] = byStart.equal_range(end);
-            auto next = std::find_if(from, to, [&used](const auto& entry) { return !used[entry.second]; });
+            auto next =
+                std::find_if(from, to, [&used](const auto& entry) { return !used[entry.second]; });
             if (next == to) {
                 break;
             }

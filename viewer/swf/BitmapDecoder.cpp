@@ -54,7 +54,8 @@ DecodedBitmap ReadBitmap(Reader& body, uint16_t tagCode, std::span<const uint8_t
     }
     default: {
         const BitmapSource source{tagCode, body.AbsoluteOffset()};
-        const auto tables = tagCode == TagCode::DefineBits ? jpegTables : std::span<const uint8_t>{};
+        const auto tables =
+            tagCode == TagCode::DefineBits ? jpegTables : std::span<const uint8_t>{};
         return DecodeJpeg(body.Bytes(body.Remaining()), tables, source);
     }
     }

@@ -2,8 +2,8 @@
 
 #include "viewer/swf/Color.h"
 #include "viewer/swf/DoAction.h"
-#include "viewer/swf/Sound.h"
 #include "viewer/swf/Geometry.h"
+#include "viewer/swf/Sound.h"
 
 #include <array>
 #include <cstdint>

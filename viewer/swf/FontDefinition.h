@@ -25,8 +25,8 @@ struct FontDefinition {
     bool italic = false;
     uint32_t emUnits = kEmUnits;
     std::vector<ShapeGeometry> glyphs;
-    std::vector<uint16_t> codes;    // empty until a code table was read
-    std::vector<int16_t> advances;  // empty without a layout
+    std::vector<uint16_t> codes;     // empty until a code table was read
+    std::vector<int16_t> advances;   // empty without a layout
     int16_t ascent = 0, descent = 0; // in font units, 0 without a layout
 
     // The glyph index of a character code, or -1.

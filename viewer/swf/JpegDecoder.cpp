@@ -109,8 +109,8 @@ DecodedBitmap DecodeJpeg(std::span<const uint8_t> data, std::span<const uint8_t>
     decoder.errors.base.output_message = OnMessage;
     std::string refusal;
     if (setjmp(decoder.errors.jump) != 0) {
-        throw ReadError(std::string("damaged JPEG data: ") + decoder.errors.message,
-                        source.tagCode, source.offset);
+        throw ReadError(std::string("damaged JPEG data: ") + decoder.errors.message, source.tagCode,
+                        source.offset);
     }
     jpeg_create_decompress(&decoder.info);
     decoder.created = true;

@@ -68,8 +68,8 @@ void FillPixels15(const std::vector<uint8_t>& data, const Layout& layout, Decode
         for (size_t x = 0; x < layout.width; ++x) {
             const uint8_t* pixel = &data[y * stride + x * 2];
             const uint32_t word = uint32_t{pixel[0]} << 8 | pixel[1];
-            bitmap.pixels[y * layout.width + x] = Argb(0xFF, Expand5(word >> 10 & 0x1F),
-                                                       Expand5(word >> 5 & 0x1F), Expand5(word & 0x1F));
+            bitmap.pixels[y * layout.width + x] = Argb(
+                0xFF, Expand5(word >> 10 & 0x1F), Expand5(word >> 5 & 0x1F), Expand5(word & 0x1F));
         }
     }
 }

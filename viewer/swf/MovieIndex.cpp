@@ -31,7 +31,8 @@ std::optional<uint16_t> LeadingId(const MovieIndex& movie, const TagEntry& tag) 
     if (tag.length < 2) {
         return std::nullopt;
     }
-    return static_cast<uint16_t>(movie.bytes[tag.bodyOffset] | movie.bytes[tag.bodyOffset + 1] << 8);
+    return static_cast<uint16_t>(movie.bytes[tag.bodyOffset] | movie.bytes[tag.bodyOffset + 1]
+                                                                   << 8);
 }
 
 // The first tag of a kind for an identifier wins, as a player meets them.
@@ -54,7 +55,8 @@ void IndexDefinitions(MovieIndex& movie) {
             Remember(movie.buttonSounds, movie, tag);
         } else if (tag.code == TagCode::JpegTables && !movie.jpegTables) {
             movie.jpegTables = tag;
-        } else if (tag.code == TagCode::SetBackgroundColor && !movie.background && tag.length >= 3) {
+        } else if (tag.code == TagCode::SetBackgroundColor && !movie.background &&
+                   tag.length >= 3) {
             Reader body = movie.BodyReader(tag);
             movie.background = ReadRgb(body);
         }

@@ -19,7 +19,7 @@ inline constexpr size_t kMaxTags = 2'000'000;
 // Frames of the main timeline or of one sprite.
 inline constexpr size_t kMaxFrames = 65'535;
 // Shape records (edges and style changes) of one shape or one glyph.
-inline constexpr size_t kMaxShapeRecords = 250'000;
+inline constexpr size_t kMaxShapeRecords = 1'000'000;
 // Style and glyph-run records of one static text, and glyph entries in all.
 inline constexpr size_t kMaxTextRecords = 65'536;
 inline constexpr size_t kMaxGlyphsPerText = 65'536;

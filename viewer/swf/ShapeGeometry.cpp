@@ -45,7 +45,8 @@ private:
     }
 
     static uint16_t Index(uint32_t value) {
-        return static_cast<uint16_t>(std::min<uint32_t>(value, std::numeric_limits<uint16_t>::max()));
+        return static_cast<uint16_t>(
+            std::min<uint32_t>(value, std::numeric_limits<uint16_t>::max()));
     }
 
     // Coordinates are kept in 32 bits; deltas that would leave that range are

@@ -28,7 +28,9 @@ struct StaticText {
     Matrix matrix{};
     std::vector<PlacedGlyph> glyphs;
 
-    size_t DecodedBytes() const { return sizeof(StaticText) + glyphs.capacity() * sizeof(PlacedGlyph); }
+    size_t DecodedBytes() const {
+        return sizeof(StaticText) + glyphs.capacity() * sizeof(PlacedGlyph);
+    }
 };
 
 // Either static text tag (its whole body), by `tagCode`.

@@ -98,9 +98,7 @@ void MovieWidget::SetBGColor(const std::string& color) {
     update();
 }
 
-int32_t MovieWidget::TotalFrames() const {
-    return m_player ? int32_t(m_player->FrameCount()) : 0;
-}
+int32_t MovieWidget::TotalFrames() const { return m_player ? int32_t(m_player->FrameCount()) : 0; }
 
 bool MovieWidget::Playing() const { return m_player && m_player->IsPlaying(); }
 
@@ -163,8 +161,8 @@ void MovieWidget::StartClock() {
 // start, so rounding in one wait does not carry over into the next.
 void MovieWidget::ScheduleNextFrame() {
     const std::chrono::duration<double> period(1.0 / m_player->FrameRate());
-    const auto due = m_clockStart + std::chrono::duration_cast<Clock::duration>(
-                                        period * double(m_ticksDone + 1));
+    const auto due = m_clockStart +
+                     std::chrono::duration_cast<Clock::duration>(period * double(m_ticksDone + 1));
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
     m_timer.start(std::max<int>(0, int(wait.count())));
 }
@@ -209,8 +207,8 @@ bool MovieWidget::SendPointer(const QPointF& position) {
     if (!m_player) {
         return false;
     }
-    const QTransform stage = render::FrameRenderer::StageTransform(
-        m_player->Movie().header.frameRect, QRectF(rect()));
+    const QTransform stage =
+        render::FrameRenderer::StageTransform(m_player->Movie().header.frameRect, QRectF(rect()));
     const QPointF twips = stage.inverted().map(position);
     m_player->PointerMove(twips.x(), twips.y());
     setCursor(m_player->PointerOverButton() ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -10,11 +10,11 @@
 namespace swftest {
 namespace {
 
+// GetURL with an empty target.
 Bytes GetUrl(const std::string& url) {
-    Bytes action{0x83, uint8_t(url.size() + 2), 0x00};
-    action.insert(action.end(), url.begin(), url.end());
-    action.insert(action.end(), {0, 0});
-    return action;
+    Bytes payload(url.begin(), url.end());
+    payload.insert(payload.end(), {0, 0});
+    return Concat({{0x83, uint8_t(payload.size()), 0x00}, payload});
 }
 
 // A DefineButton2 (id 10) showing shape 1 when up, 2 when over, 3 when down,
@@ -84,7 +84,8 @@ TEST_P(ClickedUrl, OpensOnlyWebAndMailAddresses) {
     auto player =
         PlayerOf(ButtonMovie(swf::ButtonCondition::OverDownToOverUp, GetUrl(GetParam().url)));
     std::vector<std::string> opened;
-    player->SetUrlHandler([&opened](const std::string& url, const std::string&) { opened.push_back(url); });
+    player->SetUrlHandler(
+        [&opened](const std::string& url, const std::string&) { opened.push_back(url); });
     player->PointerMove(kInside, kInside);
     player->PointerPress();
     EXPECT_TRUE(opened.empty()) << "the address opens on release, not on press";
@@ -93,21 +94,22 @@ TEST_P(ClickedUrl, OpensOnlyWebAndMailAddresses) {
                                        : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Button, ClickedUrl,
-    testing::Values(UrlCase{"http", "http://example.com/card", true},
-                    UrlCase{"https in capitals", "HTTPS://example.com", true},
-                    UrlCase{"mailto", "mailto:friend@example.com", true},
-                    UrlCase{"local file", "file:///etc/passwd", false},
-                    UrlCase{"script", "javascript:alert(1)", false},
-                    UrlCase{"scheme alone", "http://", false},
-                    UrlCase{"relative path", "card.html", false}),
-    [](const auto& info) { return TestNameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Button, ClickedUrl,
+                         testing::Values(UrlCase{"http", "http://example.com/card", true},
+                                         UrlCase{"https in capitals", "HTTPS://example.com", true},
+                                         UrlCase{"mailto", "mailto:friend@example.com", true},
+                                         UrlCase{"local file", "file:///etc/passwd", false},
+                                         UrlCase{"script", "javascript:alert(1)", false},
+                                         UrlCase{"scheme alone", "http://", false},
+                                         UrlCase{"relative path", "card.html", false}),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST(Button, ReleaseOutsideTheButtonIsNoClick) {
-    auto player = PlayerOf(ButtonMovie(swf::ButtonCondition::OverDownToOverUp, GetUrl("http://a.b")));
+    auto player =
+        PlayerOf(ButtonMovie(swf::ButtonCondition::OverDownToOverUp, GetUrl("http://a.b")));
     std::vector<std::string> opened;
-    player->SetUrlHandler([&opened](const std::string& url, const std::string&) { opened.push_back(url); });
+    player->SetUrlHandler(
+        [&opened](const std::string& url, const std::string&) { opened.push_back(url); });
     player->PointerMove(kInside, kInside);
     player->PointerPress();
     player->PointerMove(kOutside, kOutside);
@@ -118,7 +120,8 @@ TEST(Button, ReleaseOutsideTheButtonIsNoClick) {
 TEST(Button, FrameActionsNeverOpenAddresses) {
     auto player = PlayerOf(ButtonMovie(0, {}, GetUrl("http://example.com")));
     std::vector<std::string> opened;
-    player->SetUrlHandler([&opened](const std::string& url, const std::string&) { opened.push_back(url); });
+    player->SetUrlHandler(
+        [&opened](const std::string& url, const std::string&) { opened.push_back(url); });
     player->GotoFrame(1);
     player->GotoFrame(0);
     EXPECT_TRUE(opened.empty());
@@ -137,7 +140,9 @@ public:
         calls.push_back("start " + std::to_string(sound.soundId) + " " +
                         std::to_string(sound.data.size()) + " byte(s)");
     }
-    void StopSound(uint16_t soundId) override { calls.push_back("stop " + std::to_string(soundId)); }
+    void StopSound(uint16_t soundId) override {
+        calls.push_back("stop " + std::to_string(soundId));
+    }
     void StreamHead(const swf::SoundStreamHead& head) override {
         calls.push_back("head " + std::to_string(head.sampleCount));
     }
@@ -154,11 +159,11 @@ Bytes SoundMovie() {
     const Bytes defineSound{7, 0, 0x12, 4, 0, 0, 0, 0xAA, 0xBB, 0xCC};
     // SoundStreamHead: 5.5 kHz 16-bit mono playback, ADPCM stream, 50 samples.
     const Bytes streamHead{0x02, 0x12, 50, 0};
-    return MovieBytes(Concat({TagBytes(14, defineSound), TagBytes(18, streamHead),
-                              TagBytes(15, {7, 0, 0x00}), TagBytes(19, {1, 2, 3, 4}), ShowFrame(),
-                              TagBytes(19, {5, 6}), TagBytes(15, {7, 0, 0x20}), ShowFrame(),
-                              EndTag()}),
-                      2);
+    return MovieBytes(
+        Concat({TagBytes(14, defineSound), TagBytes(18, streamHead), TagBytes(15, {7, 0, 0x00}),
+                TagBytes(19, {1, 2, 3, 4}), ShowFrame(), TagBytes(19, {5, 6}),
+                TagBytes(15, {7, 0, 0x20}), ShowFrame(), EndTag()}),
+        2);
 }
 
 TEST(SoundHook, GetsSoundsStreamBlocksAndStopsInFrameOrder) {

@@ -131,22 +131,22 @@ TEST(HostileInput, MillionsOfFramesStopAtTheFrameLimit) {
 Bytes StyleChangeShape(size_t count) {
     BitWriter out;
     out.U16(1);
-    out.Append({0x00});              // RECT of 0-bit fields
-    out.U8(0);                       // no fills
-    out.U8(0);                       // no lines
-    out.U8(0);                       // 0 fill bits, 0 line bits
+    out.Append({0x00}); // RECT of 0-bit fields
+    out.U8(0);          // no fills
+    out.U8(0);          // no lines
+    out.U8(0);          // 0 fill bits, 0 line bits
     for (size_t index = 0; index < count; ++index) {
-        out.Bits(0x02, 6);           // style change setting fill style 0
+        out.Bits(0x02, 6); // style change setting fill style 0
     }
     out.Bits(0, 6);
     return TagBytes(2, out.Take(), HeaderForm::Long);
 }
 
 TEST(HostileInput, ShapeOfMillionsOfRecordsStopsAtTheRecordLimit) {
-    const Bytes movie = Compress(MovieBytes(
-        Concat({StyleChangeShape(3'000'000), PlaceObject2({.depth = 1, .characterId = 1}),
-                ShowFrame(), EndTag()}),
-        1));
+    const Bytes movie = Compress(
+        MovieBytes(Concat({StyleChangeShape(3'000'000),
+                           PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(), EndTag()}),
+                   1));
     ASSERT_LT(movie.size(), 50'000u);
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
@@ -162,10 +162,10 @@ TEST(HostileInput, TextOfMillionsOfRecordsStopsAtTheRecordLimit) {
     Bytes text{1, 0, 0x00, 0x00, 0, 0};
     text.insert(text.end(), 4'000'000, 0x80);
     text.push_back(0);
-    const Bytes movie = Compress(MovieBytes(
-        Concat({TagBytes(33, text), PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(),
-                EndTag()}),
-        1));
+    const Bytes movie = Compress(
+        MovieBytes(Concat({TagBytes(33, text), PlaceObject2({.depth = 1, .characterId = 1}),
+                           ShowFrame(), EndTag()}),
+                   1));
     ASSERT_LT(movie.size(), 50'000u);
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
@@ -178,10 +178,10 @@ TEST(HostileInput, TextOfMillionsOfRecordsStopsAtTheRecordLimit) {
 TEST(HostileInput, BitmapClaimingHugeSizeIsRefusedBeforeItsPixels) {
     // DefineBitsLossless of 16384 x 16384 pixels (a gigabyte as ARGB).
     const Bytes bitmap = TagBytes(20, {1, 0, 5, 0x00, 0x40, 0x00, 0x40, 0x78, 0x9C, 0x03, 0x00});
-    const Bytes movie = MovieBytes(Concat({bitmap, BitmapFilledShape(2, 1, 0x41, 400, 400, 20),
-                                           PlaceObject2({.depth = 1, .characterId = 2}),
-                                           ShowFrame(), EndTag()}),
-                                   1);
+    const Bytes movie =
+        MovieBytes(Concat({bitmap, BitmapFilledShape(2, 1, 0x41, 400, 400, 20),
+                           PlaceObject2({.depth = 1, .characterId = 2}), ShowFrame(), EndTag()}),
+                   1);
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
     ASSERT_FALSE(player->Problems().Empty());

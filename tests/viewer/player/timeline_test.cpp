@@ -76,10 +76,9 @@ Bytes Stop() { return {0x07}; }
 Bytes Play() { return {0x06}; }
 Bytes GotoFrame(uint8_t frame) { return {0x81, 0x02, 0x00, frame, 0x00}; }
 Bytes GotoLabel(const std::string& label) {
-    Bytes action{0x8C, uint8_t(label.size() + 1), 0x00};
-    action.insert(action.end(), label.begin(), label.end());
-    action.push_back(0);
-    return action;
+    Bytes payload(label.begin(), label.end());
+    payload.push_back(0);
+    return Concat({{0x8C, uint8_t(payload.size()), 0x00}, payload});
 }
 
 // Five frames; frame 1 runs `actions`, frame 3 is labelled "Finale".
@@ -137,11 +136,12 @@ TEST(Timeline, JumpsThatTriggerEachOtherEndWithAMessage) {
 
 TEST(Timeline, SpritesNestedBeyondTheLimitAreNotShown) {
     // Sprite 1 places itself: each level would open another.
-    const Bytes self = Concat({PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(), EndTag()});
-    auto player = PlayerOf(MovieBytes(
-        Concat({SpriteTag(1, 1, self), PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(),
-                EndTag()}),
-        1));
+    const Bytes self =
+        Concat({PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(), EndTag()});
+    auto player = PlayerOf(
+        MovieBytes(Concat({SpriteTag(1, 1, self), PlaceObject2({.depth = 1, .characterId = 1}),
+                           ShowFrame(), EndTag()}),
+                   1));
     ASSERT_FALSE(player->Problems().Empty());
     EXPECT_NE(player->Problems().Lines().front().find("kMaxSpriteDepth"), std::string::npos);
     player->Tick();

@@ -53,8 +53,8 @@ class PlacementMatrix : public testing::TestWithParam<MatrixCase> {};
 
 TEST_P(PlacementMatrix, PutsTheShapeWhereTheMatrixSays) {
     // The shape is 0..2000 x 0..1000 twips: 100 x 50 pixels at the origin.
-    const Bytes movie = OneShapeMovie(RectangleShape(3, 1, 0, 0, 2000, 1000, {255, 0, 0}),
-                                      GetParam().placement);
+    const Bytes movie =
+        OneShapeMovie(RectangleShape(3, 1, 0, 0, 2000, 1000, {255, 0, 0}), GetParam().placement);
     EXPECT_EQ(CheckPixels(DrawAfter(movie, 0, kWidth, kHeight), GetParam().pixels), "");
 }
 
@@ -63,22 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MatrixCase{"translation",
                    {.depth = 1, .characterId = 1, .translateX = 4000, .translateY = 3000},
-                   {{200, 150, kRed, 0}, {299, 199, kRed, 0}, {199, 175, kWhite, 0},
-                    {300, 175, kWhite, 0}, {250, 200, kWhite, 0}}},
+                   {{200, 150, kRed, 0},
+                    {299, 199, kRed, 0},
+                    {199, 175, kWhite, 0},
+                    {300, 175, kWhite, 0},
+                    {250, 200, kWhite, 0}}},
         MatrixCase{"scale by two",
                    {.depth = 1, .characterId = 1, .scaleX = 2 * kFixedOne, .scaleY = 2 * kFixedOne},
                    {{199, 99, kRed, 0}, {200, 50, kWhite, 0}, {50, 100, kWhite, 0}}},
         MatrixCase{"quarter turn",
                    // x' = -y + 4000, y' = x + 1000: 150..200 x 50..150 pixels.
-                   {.depth = 1, .characterId = 1, .translateX = 4000, .translateY = 1000,
-                    .scaleX = 0, .scaleY = 0, .rotateSkew0 = kFixedOne, .rotateSkew1 = -kFixedOne},
-                   {{150, 50, kRed, 0}, {199, 149, kRed, 0}, {149, 100, kWhite, 0},
-                    {200, 100, kWhite, 0}, {175, 49, kWhite, 0}, {175, 150, kWhite, 0}}},
-        MatrixCase{"mirrored and moved",
-                   // x' = -x + 3000: 50..150 pixels.
-                   {.depth = 1, .characterId = 1, .translateX = 3000, .scaleX = -kFixedOne},
-                   {{50, 0, kRed, 0}, {149, 49, kRed, 0}, {49, 25, kWhite, 0},
-                    {150, 25, kWhite, 0}}}),
+                   {.depth = 1,
+                    .characterId = 1,
+                    .translateX = 4000,
+                    .translateY = 1000,
+                    .scaleX = 0,
+                    .scaleY = 0,
+                    .rotateSkew0 = kFixedOne,
+                    .rotateSkew1 = -kFixedOne},
+                   {{150, 50, kRed, 0},
+                    {199, 149, kRed, 0},
+                    {149, 100, kWhite, 0},
+                    {200, 100, kWhite, 0},
+                    {175, 49, kWhite, 0},
+                    {175, 150, kWhite, 0}}},
+        MatrixCase{
+            "mirrored and moved",
+            // x' = -x + 3000: 50..150 pixels.
+            {.depth = 1, .characterId = 1, .translateX = 3000, .scaleX = -kFixedOne},
+            {{50, 0, kRed, 0}, {149, 49, kRed, 0}, {49, 25, kWhite, 0}, {150, 25, kWhite, 0}}}),
     [](const auto& info) { return TestNameOf(info.param.name); });
 
 struct TransformCase {
@@ -92,9 +105,9 @@ void PrintTo(const TransformCase& transformCase, std::ostream* out) { *out << tr
 class ColorTransformCase : public testing::TestWithParam<TransformCase> {};
 
 TEST_P(ColorTransformCase, GivesTheComputedColour) {
-    const Bytes movie = OneShapeMovie(
-        RectangleShape(3, 1, 0, 0, 2000, 1000, {255, 0, 0}),
-        {.depth = 1, .characterId = 1, .colorTransform = GetParam().terms});
+    const Bytes movie =
+        OneShapeMovie(RectangleShape(3, 1, 0, 0, 2000, 1000, {255, 0, 0}),
+                      {.depth = 1, .characterId = 1, .colorTransform = GetParam().terms});
     EXPECT_EQ(CheckPixels(DrawAfter(movie, 0, kWidth, kHeight), {{50, 25, GetParam().expected, 1}}),
               "");
 }
@@ -103,14 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
     Geometry, ColorTransformCase,
     testing::Values(
         TransformCase{"halved red", {{128, 256, 256, 256}, {0, 0, 0, 0}}, QColor(128, 0, 0)},
-        TransformCase{"added green and blue", {{256, 256, 256, 256}, {0, 100, 50, 0}},
-                      QColor(255, 100, 50)},
-        TransformCase{"half alpha over white", {{256, 256, 256, 128}, {0, 0, 0, 0}},
-                      QColor(255, 128, 128)},
-        TransformCase{"negative multiply with add", {{-256, 256, 256, 256}, {255, 0, 40, 0}},
+        TransformCase{
+            "added green and blue", {{256, 256, 256, 256}, {0, 100, 50, 0}}, QColor(255, 100, 50)},
+        TransformCase{
+            "half alpha over white", {{256, 256, 256, 128}, {0, 0, 0, 0}}, QColor(255, 128, 128)},
+        TransformCase{"negative multiply with add",
+                      {{-256, 256, 256, 256}, {255, 0, 40, 0}},
                       QColor(0, 0, 40)},
-        TransformCase{"sums clamp to 255", {{512, 256, 256, 256}, {100, 300, 0, 0}},
-                      QColor(255, 255, 0)}),
+        TransformCase{
+            "sums clamp to 255", {{512, 256, 256, 256}, {100, 300, 0, 0}}, QColor(255, 255, 0)}),
     [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST(Geometry, StageIsLetterboxedInItsBackgroundColour) {
@@ -120,11 +134,11 @@ TEST(Geometry, StageIsLetterboxedInItsBackgroundColour) {
                 PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(), EndTag()}),
         1);
     const QColor blue(0, 0, 255);
-    EXPECT_EQ(CheckPixels(DrawAfter(movie, 0, 1100, 400), {{274, 200, blue, 0},
-                                                           {275, 200, kRed, 0},
-                                                           {824, 200, kRed, 0},
-                                                           {825, 200, blue, 0}}),
-              "");
+    EXPECT_EQ(
+        CheckPixels(
+            DrawAfter(movie, 0, 1100, 400),
+            {{274, 200, blue, 0}, {275, 200, kRed, 0}, {824, 200, kRed, 0}, {825, 200, blue, 0}}),
+        "");
 }
 
 } // namespace

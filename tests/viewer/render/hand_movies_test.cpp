@@ -27,10 +27,10 @@ Bytes ShapeVersionMovie(int version) {
 // A sprite whose one rectangle moves 100 pixels right on each of its three
 // frames; the movie places it once and shows four frames.
 Bytes SpriteMovie() {
-    const Bytes spriteTags = Concat({PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(),
-                                     PlaceObject2({.depth = 1, .translateX = 2000}), ShowFrame(),
-                                     PlaceObject2({.depth = 1, .translateX = 4000}), ShowFrame(),
-                                     EndTag()});
+    const Bytes spriteTags =
+        Concat({PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame(),
+                PlaceObject2({.depth = 1, .translateX = 2000}), ShowFrame(),
+                PlaceObject2({.depth = 1, .translateX = 4000}), ShowFrame(), EndTag()});
     return Movie({RectangleShape(1, 1, 0, 0, 1000, 1000, {255, 0, 0}), SpriteTag(2, 3, spriteTags),
                   PlaceObject2({.depth = 1, .characterId = 2, .translateY = 2000}), ShowFrame(),
                   ShowFrame(), ShowFrame(), ShowFrame()},
@@ -56,8 +56,8 @@ Bytes BitmapMovie(const Bytes& bitmap, uint8_t fillType) {
 }
 
 Bytes RemovalMovie() {
-    return Movie({RectangleShape(2, 1, 0, 0, 2000, 2000, {255, 0, 0}),
-                  PlaceObject1(1, 1, 0, 0), ShowFrame(), RemoveObject2(1), ShowFrame()},
+    return Movie({RectangleShape(2, 1, 0, 0, 2000, 2000, {255, 0, 0}), PlaceObject1(1, 1, 0, 0),
+                  ShowFrame(), RemoveObject2(1), ShowFrame()},
                  2);
 }
 
@@ -85,31 +85,49 @@ TEST_P(HandMovie, ShowsTheExpectedPixels) {
 INSTANTIATE_TEST_SUITE_P(
     Player, HandMovie,
     testing::Values(
-        HandCase{"DefineShape 1", ShapeVersionMovie(1), 0, {{99, 49, kBlue, 0}, {100, 49, kWhite, 0}}},
-        HandCase{"DefineShape 2", ShapeVersionMovie(2), 0, {{99, 49, kBlue, 0}, {99, 50, kWhite, 0}}},
+        HandCase{
+            "DefineShape 1", ShapeVersionMovie(1), 0, {{99, 49, kBlue, 0}, {100, 49, kWhite, 0}}},
+        HandCase{
+            "DefineShape 2", ShapeVersionMovie(2), 0, {{99, 49, kBlue, 0}, {99, 50, kWhite, 0}}},
         HandCase{"DefineShape 4", ShapeVersionMovie(4), 0, {{0, 0, kBlue, 0}, {100, 0, kWhite, 0}}},
-        HandCase{"compressed movie", Compress(ShapeVersionMovie(1)), 0,
+        HandCase{"compressed movie",
+                 Compress(ShapeVersionMovie(1)),
+                 0,
                  {{50, 25, kBlue, 0}, {150, 25, kWhite, 0}}},
-        HandCase{"sprite at its first frame", SpriteMovie(), 0,
+        HandCase{"sprite at its first frame",
+                 SpriteMovie(),
+                 0,
                  {{25, 125, kRed, 0}, {125, 125, kWhite, 0}}},
-        HandCase{"sprite after two frame times", SpriteMovie(), 2,
+        HandCase{"sprite after two frame times",
+                 SpriteMovie(),
+                 2,
                  {{225, 125, kRed, 0}, {25, 125, kWhite, 0}}},
-        HandCase{"sprite loops on its own", SpriteMovie(), 3,
+        HandCase{"sprite loops on its own",
+                 SpriteMovie(),
+                 3,
                  {{25, 125, kRed, 0}, {225, 125, kWhite, 0}}},
-        HandCase{"clip layer masks the depths it covers", ClipLayerMovie(), 0,
-                 {{25, 25, kRed, 0}, {75, 25, kWhite, 0}, {25, 75, kWhite, 0},
-                  {150, 175, kGreen, 0}}},
-        HandCase{"opaque lossless bitmap, repeating", BitmapMovie(LosslessBitmap(1, 1, 4, 4, {0, 0, 255}), 0x42), 0,
+        HandCase{
+            "clip layer masks the depths it covers",
+            ClipLayerMovie(),
+            0,
+            {{25, 25, kRed, 0}, {75, 25, kWhite, 0}, {25, 75, kWhite, 0}, {150, 175, kGreen, 0}}},
+        HandCase{"opaque lossless bitmap, repeating",
+                 BitmapMovie(LosslessBitmap(1, 1, 4, 4, {0, 0, 255}), 0x42),
+                 0,
                  {{1, 1, kBlue, 0}, {50, 50, kBlue, 0}, {99, 99, kBlue, 0}, {101, 50, kWhite, 0}}},
-        HandCase{"lossless bitmap with alpha, clipped", BitmapMovie(LosslessBitmap(2, 1, 100, 100, {0, 255, 0, 128}), 0x43), 0,
+        HandCase{"lossless bitmap with alpha, clipped",
+                 BitmapMovie(LosslessBitmap(2, 1, 100, 100, {0, 255, 0, 128}), 0x43),
+                 0,
                  {{50, 50, QColor(127, 255, 127), 2}, {150, 50, kWhite, 0}}},
         HandCase{"colour-mapped bitmap keeps its columns",
-                 BitmapMovie(ColorMappedBitmap(1, 5, 3, {255, 0, 0}, {0, 0, 255}), 0x43), 0,
+                 BitmapMovie(ColorMappedBitmap(1, 5, 3, {255, 0, 0}, {0, 0, 255}), 0x43),
+                 0,
                  {{0, 1, kRed, 0}, {1, 1, kBlue, 0}, {4, 2, kRed, 0}}},
-        HandCase{"PlaceObject places, RemoveObject2 removes", RemovalMovie(), 1,
-                 {{50, 50, kWhite, 0}}},
+        HandCase{
+            "PlaceObject places, RemoveObject2 removes", RemovalMovie(), 1, {{50, 50, kWhite, 0}}},
         HandCase{"background colour fills the stage",
-                 Movie({BackgroundTag({0, 255, 0}), ShowFrame()}), 0,
+                 Movie({BackgroundTag({0, 255, 0}), ShowFrame()}),
+                 0,
                  {{0, 0, kGreen, 0}, {549, 399, kGreen, 0}}}),
     [](const auto& info) { return TestNameOf(info.param.name); });
 

@@ -25,8 +25,8 @@ struct CommandResult {
 
 CommandResult RunRender(const testsupport::ScratchFolder& folder, const std::string& arguments) {
     const auto errors = folder / "stderr.txt";
-    const std::string command = "'" + kProgram.string() + "' render " + arguments + " >/dev/null 2>'" +
-                                errors.string() + "'";
+    const std::string command = "'" + kProgram.string() + "' render " + arguments +
+                                " >/dev/null 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     std::ifstream file(errors);
     std::stringstream text;
@@ -47,7 +47,7 @@ TEST(RenderCommand, FrameIsWhatPlayingFromTheStartReaches) {
     testsupport::ScratchFolder folder;
     const auto movie = folder.Write("movie.swf", StoppingMovie());
     const CommandResult run = RunRender(folder, "'" + movie.string() + "' --frame 2 -o '" +
-                                          (folder / "out.png").string() + "'");
+                                                    (folder / "out.png").string() + "'");
     ASSERT_EQ(run.status, 0) << run.error;
     const QImage image(QString::fromStdString((folder / "out.png").string()));
     ASSERT_EQ(image.size(), QSize(550, 400)) << "the stage size by default";
@@ -58,8 +58,9 @@ TEST(RenderCommand, FrameIsWhatPlayingFromTheStartReaches) {
 TEST(RenderCommand, AllFramesGoIntoAFolderAtTheGivenSize) {
     testsupport::ScratchFolder folder;
     const auto movie = folder.Write("movie.swf", StoppingMovie());
-    const CommandResult run = RunRender(folder, "'" + movie.string() + "' --all --size 275x200 -o '" +
-                                          (folder / "frames").string() + "'");
+    const CommandResult run =
+        RunRender(folder, "'" + movie.string() + "' --all --size 275x200 -o '" +
+                              (folder / "frames").string() + "'");
     ASSERT_EQ(run.status, 0) << run.error;
     for (const char* name : {"frame_00000.png", "frame_00001.png", "frame_00002.png"}) {
         const QImage image(QString::fromStdString((folder / "frames" / name).string()));
@@ -83,10 +84,11 @@ TEST_P(RenderRefusal, SaysWhatIsWrong) {
     folder.Write("movie.swf", StoppingMovie());
     folder.Write("damaged.swf", {'F', 'W', 'S', 5, 40, 0, 0, 0, 0xFF});
     std::string arguments = GetParam().arguments;
-    for (auto [token, path] : {std::pair{"MOVIE", folder / "movie.swf"},
-                               std::pair{"DAMAGED", folder / "damaged.swf"},
-                               std::pair{"OUT", folder / "out.png"}}) {
-        for (size_t at = arguments.find(token); at != std::string::npos; at = arguments.find(token)) {
+    for (auto [token, path] :
+         {std::pair{"MOVIE", folder / "movie.swf"}, std::pair{"DAMAGED", folder / "damaged.swf"},
+          std::pair{"OUT", folder / "out.png"}}) {
+        for (size_t at = arguments.find(token); at != std::string::npos;
+             at = arguments.find(token)) {
             arguments.replace(at, std::string_view(token).size(), "'" + path.string() + "'");
         }
     }

@@ -143,7 +143,9 @@ TEST_P(WriterText, DrawsItsGlyphsInItsColourAtItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WriterMovie, WriterText, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "PerCharacter" : "WholeString"; });
+                         [](const auto& info) {
+                             return info.param ? "PerCharacter" : "WholeString";
+                         });
 
 TEST(WriterMovie, EditTextShowsBorderAndText) {
     EnsureGuiApplication();

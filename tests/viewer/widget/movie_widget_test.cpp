@@ -15,8 +15,9 @@ namespace {
 
 // Five frames; a red square moves 100 pixels right on each.
 Bytes FiveFrames() {
-    Bytes tags = Concat({BackgroundTag({0, 0, 255}), RectangleShape(3, 1, 0, 0, 2000, 2000, {255, 0, 0}),
-                         PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame()});
+    Bytes tags =
+        Concat({BackgroundTag({0, 0, 255}), RectangleShape(3, 1, 0, 0, 2000, 2000, {255, 0, 0}),
+                PlaceObject2({.depth = 1, .characterId = 1}), ShowFrame()});
     for (int frame = 1; frame < 5; ++frame) {
         tags = Concat({tags, PlaceObject2({.depth = 1, .translateX = 2000 * frame}), ShowFrame()});
     }
