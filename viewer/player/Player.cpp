@@ -9,11 +9,12 @@ constexpr swf::Rgb kWhite{0xFF, 0xFF, 0xFF};
 
 } // namespace
 
-Player::Player(swf::MovieIndex movie)
+Player::Player(swf::MovieIndex movie, SoundSink* sink)
     : m_movie(std::make_unique<swf::MovieIndex>(std::move(movie))),
       m_dictionary(*m_movie, m_problems), m_frames(*m_movie, m_dictionary, m_problems),
       m_actions(*m_movie, m_frames, m_problems), m_buttons(m_dictionary, m_actions, m_frames),
       m_root(std::make_shared<Timeline>(m_movie->timeline, 0)) {
+    m_frames.SetSoundSink(sink);
     if (!m_movie->timeline.damage.empty()) {
         m_problems.Add(m_movie->timeline.damage);
     }
@@ -22,8 +23,8 @@ Player::Player(swf::MovieIndex movie)
     m_actions.RunQueued();
 }
 
-std::unique_ptr<Player> Player::FromFile(const std::filesystem::path& path) {
-    return std::make_unique<Player>(swf::IndexMovieFile(path));
+std::unique_ptr<Player> Player::FromFile(const std::filesystem::path& path, SoundSink* sink) {
+    return std::make_unique<Player>(swf::IndexMovieFile(path), sink);
 }
 
 swf::Rgb Player::Background() const { return m_movie->background.value_or(kWhite); }

@@ -17,16 +17,17 @@ namespace player {
 // One movie playing: its timeline, characters, actions and buttons. The
 // owner drives it with Tick at the movie's frame rate and draws its display
 // list; jumps and pointer input may come in between. Frame 0 is shown (its
-// actions run) as soon as the player is made.
+// actions run, its sounds go to `sink`) as soon as the player is made.
 class Player {
 public:
-    explicit Player(swf::MovieIndex movie);
+    explicit Player(swf::MovieIndex movie, SoundSink* sink = nullptr);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
     // Reads and indexes a movie file; ReadError or std::runtime_error when it
     // cannot be played.
-    static std::unique_ptr<Player> FromFile(const std::filesystem::path& path);
+    static std::unique_ptr<Player> FromFile(const std::filesystem::path& path,
+                                            SoundSink* sink = nullptr);
 
     const swf::MovieIndex& Movie() const { return *m_movie; }
     CharacterDictionary& Dictionary() { return m_dictionary; }

@@ -47,9 +47,8 @@ void MovieWidget::SetMovie(const std::string& path) {
     }
     const QUrl url(QString::fromStdString(path));
     const std::string file = url.isLocalFile() ? url.toLocalFile().toStdString() : path;
-    std::unique_ptr<player::Player> loaded = player::Player::FromFile(file);
+    std::unique_ptr<player::Player> loaded = player::Player::FromFile(file, m_sink);
     loaded->SetLoop(m_loop);
-    loaded->SetSoundSink(m_sink);
     loaded->SetUrlHandler([](const std::string& address, const std::string&) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     });

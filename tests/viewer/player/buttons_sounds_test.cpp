@@ -4,6 +4,7 @@
 #include "viewer/RenderFixtures.h"
 
 #include "viewer/player/ActionRunner.h"
+#include "viewer/swf/MovieIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -168,12 +169,13 @@ Bytes SoundMovie() {
 
 TEST(SoundHook, GetsSoundsStreamBlocksAndStopsInFrameOrder) {
     RecordingSink sink;
-    auto player = PlayerOf(SoundMovie());
-    player->SetSoundSink(&sink);
-    player->GotoFrame(1);
-    player->Tick(); // loops to frame 0
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"stop all", "block 1 2", "stop 7", "stop all",
-                                                    "head 50", "start 7 3 byte(s)", "block 0 4"}));
+    player::Player player(swf::IndexMovie(SoundMovie()), &sink);
+    player.GotoFrame(1);
+    player.Tick(); // loops to frame 0
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"head 50", "start 7 3 byte(s)", "block 0 4",
+                                                    "stop all", "block 1 2", "stop 7", "stop all",
+                                                    "head 50", "start 7 3 byte(s)", "block 0 4"}))
+        << "the first frame's sounds reach the sink too";
 }
 
 } // namespace
