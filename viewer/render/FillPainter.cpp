@@ -45,6 +45,33 @@ QBrush GradientBrush(const swf::GradientFill& fill, const player::ColorTransform
     return brush;
 }
 
+// A clipped bitmap is drawn once; beyond its edges, its edge pixels stretch
+// out over the rest of `area` (in bitmap pixels), as players fill the part
+// of a region that the bitmap does not cover.
+void DrawClampedImage(QPainter& painter, const QImage& image, const QRectF& area) {
+    const double width = image.width(), height = image.height();
+    const double left = std::min(area.left(), 0.0), top = std::min(area.top(), 0.0);
+    const double right = std::max(area.right(), width), bottom = std::max(area.bottom(), height);
+    // Each column of targets, each row, with the source strip it stretches.
+    const struct {
+        double from, to;
+        int source, sourceSize;
+    } columns[] = {{left, 0, 0, 1},
+                   {0, width, 0, image.width()},
+                   {width, right, image.width() - 1, 1}},
+      rows[] = {
+          {top, 0, 0, 1}, {0, height, 0, image.height()}, {height, bottom, image.height() - 1, 1}};
+    for (const auto& row : rows) {
+        for (const auto& column : columns) {
+            if (column.to > column.from && row.to > row.from) {
+                painter.drawImage(
+                    QRectF(column.from, row.from, column.to - column.from, row.to - row.from),
+                    image, QRectF(column.source, row.source, column.sourceSize, row.sourceSize));
+            }
+        }
+    }
+}
+
 } // namespace
 
 QBrush FillPainter::Brush(const swf::FillStyle& style, const player::ColorTransform& transform) {
@@ -69,8 +96,8 @@ void FillPainter::Fill(QPainter& painter, const QPainterPath& path, const swf::F
     painter.fillPath(path, Brush(style, transform));
 }
 
-// A repeating bitmap tiles the region; a clipped one is drawn once, where its
-// matrix puts it, inside the region.
+// A repeating bitmap tiles the region; a clipped one is drawn once where its
+// matrix puts it, its edges stretched over the rest of the region.
 void FillPainter::FillBitmap(QPainter& painter, const QPainterPath& path,
                              const swf::BitmapFill& fill, const player::ColorTransform& transform) {
     const bool alphaOnly = transform.IsAlphaOnly();
@@ -91,8 +118,9 @@ void FillPainter::FillBitmap(QPainter& painter, const QPainterPath& path,
         painter.fillPath(path, brush);
     } else {
         painter.setClipPath(path, Qt::IntersectClip);
+        const QRectF area = bitmapMatrix.inverted().mapRect(path.boundingRect());
         painter.setTransform(bitmapMatrix, true);
-        painter.drawImage(QPointF(0, 0), image);
+        DrawClampedImage(painter, image, area);
     }
     painter.restore();
 }

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                  BitmapMovie(ColorMappedBitmap(1, 5, 3, {255, 0, 0}, {0, 0, 255}), 0x43),
                  0,
                  {{0, 1, kRed, 0}, {1, 1, kBlue, 0}, {4, 2, kRed, 0}}},
+        HandCase{"clipped bitmap stretches its edge pixels over the rest of the shape",
+                 BitmapMovie(ColorMappedBitmap(1, 5, 3, {255, 0, 0}, {0, 0, 255}), 0x43),
+                 0,
+                 {{3, 50, kBlue, 0}, {60, 2, kRed, 0}, {60, 60, kRed, 0}, {101, 50, kWhite, 0}}},
         HandCase{
             "PlaceObject places, RemoveObject2 removes", RemovalMovie(), 1, {{50, 50, kWhite, 0}}},
         HandCase{"background colour fills the stage",
