@@ -148,6 +148,17 @@ void LoadToFirstFrame(benchmark::State& state, const std::string& name) {
     state.counters["movie_bytes"] = double(std::filesystem::file_size(path));
 }
 
+// One frame back from the last, as the Back command does: the timeline is
+// rebuilt from frame 0.
+void StepBackFromTheEnd(benchmark::State& state, const std::string& name) {
+    player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
+    const size_t last = player.FrameCount() - 1;
+    for (auto _ : state) {
+        player.GotoFrame(last);
+        player.GotoFrame(last - 1);
+    }
+}
+
 BENCHMARK_CAPTURE(FramesPerSecond, Birthday, std::string("birthday"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FramesPerSecond, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
@@ -158,6 +169,7 @@ BENCHMARK_CAPTURE(LoadToFirstFrame, Birthday, std::string("birthday"))
 BENCHMARK_CAPTURE(LoadToFirstFrame, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
