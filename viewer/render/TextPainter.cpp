@@ -2,6 +2,7 @@
 
 #include "viewer/player/Matrix2D.h"
 #include "viewer/render/QtConversions.h"
+#include "viewer/swf/ReadLimits.h"
 
 #include <QFont>
 #include <QTextDocumentFragment>
@@ -95,7 +96,9 @@ QPainterPath TextPainter::StaticOutline(const swf::StaticText& text) {
 }
 
 QString TextPainter::EditTextContent(const swf::DefineEditText& text) const {
-    QString content = QString::fromUtf8(text.initialText.value_or("").c_str());
+    const std::string& initial = text.initialText ? *text.initialText : std::string();
+    QString content = QString::fromUtf8(
+        initial.data(), qsizetype(std::min(initial.size(), swf::limits::kMaxEditTextCharacters)));
     if (text.flags2 & kHtml) {
         content = QTextDocumentFragment::fromHtml(content).toPlainText();
     }

@@ -1,6 +1,7 @@
 #include "viewer/swf/JpegDecoder.h"
 
 #include "viewer/swf/ReadError.h"
+#include "viewer/swf/ReadLimits.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -47,11 +48,24 @@ void OnError(j_common_ptr info) {
 
 void OnMessage(j_common_ptr) {} // warnings about damaged data are not shown
 
+// Called as decoding proceeds; a progressive image with more scans than the
+// limit is stopped through the error path.
+void OnProgress(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > limits::kMaxJpegScans) {
+        auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+        std::snprintf(manager->message, sizeof manager->message,
+                      "more than %d progressive scans (kMaxJpegScans)", limits::kMaxJpegScans);
+        std::longjmp(manager->jump, 1);
+    }
+}
+
 // Everything that must be set up before setjmp, so that no object with a
 // destructor lives across the jump.
 struct Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors;
+    jpeg_progress_mgr progress{};
     std::vector<uint8_t> tables;
     std::vector<uint8_t> image;
     DecodedBitmap bitmap;
@@ -107,13 +121,15 @@ DecodedBitmap DecodeJpeg(std::span<const uint8_t> data, std::span<const uint8_t>
     decoder.info.err = jpeg_std_error(&decoder.errors.base);
     decoder.errors.base.error_exit = OnError;
     decoder.errors.base.output_message = OnMessage;
+    decoder.progress.progress_monitor = OnProgress;
     std::string refusal;
     if (setjmp(decoder.errors.jump) != 0) {
-        throw ReadError(std::string("damaged JPEG data: ") + decoder.errors.message, source.tagCode,
-                        source.offset);
+        throw ReadError(std::string("JPEG data not decoded: ") + decoder.errors.message,
+                        source.tagCode, source.offset);
     }
     jpeg_create_decompress(&decoder.info);
     decoder.created = true;
+    decoder.info.progress = &decoder.progress;
     if (!Decode(decoder, source, refusal)) {
         throw ReadError(refusal, source.tagCode, source.offset);
     }

@@ -33,6 +33,11 @@ inline constexpr size_t kMaxSpriteDepth = 32;
 inline constexpr size_t kMaxBitmapPixels = 16u << 20;
 // Pixels of the edge of a bitmap, whatever the other edge.
 inline constexpr uint32_t kMaxBitmapEdge = 16'384;
+// Scans of one progressive JPEG: each pass re-reads the whole image, so many
+// tiny scans would take minutes.
+inline constexpr int kMaxJpegScans = 64;
+// Characters of an edit text that are laid out; the rest is not shown.
+inline constexpr size_t kMaxEditTextCharacters = 16'384;
 // Everything decoded and cached for one movie: shapes, fonts, texts, bitmaps.
 inline constexpr size_t kMaxDecodedBytes = 256u << 20;
 // Actions run in one frame, so that a loop of jumps cannot hang the player.
