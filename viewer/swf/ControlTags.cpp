@@ -2,6 +2,7 @@
 
 #include "viewer/swf/HexText.h"
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagNames.h"
 
 #include <ostream>
 
@@ -43,7 +44,11 @@ std::ostream& operator<<(std::ostream& out, const RemoveObject& tag) {
 std::ostream& operator<<(std::ostream& out, const UnknownTag& tag) {
     // The first bytes are enough to recognise a tag; long bodies are elided.
     constexpr size_t Shown = 16;
-    out << "UnknownTag code " << tag.code << ", " << tag.body.size() << " byte(s)";
+    // Tags the player reads but this listing does not decode still show their
+    // format name.
+    const std::string_view name = TagName(tag.code);
+    out << (name == "Unknown" ? "UnknownTag" : name) << " code " << tag.code << ", "
+        << tag.body.size() << " byte(s)";
     if (!tag.body.empty()) {
         out << ":";
     }
