@@ -11,15 +11,15 @@ namespace swf {
 namespace {
 
 // DefineFont2/3 flags byte.
-constexpr uint8_t HasLayout = 0x80;
-constexpr uint8_t WideOffsets = 0x08;
-constexpr uint8_t WideCodes = 0x04;
-constexpr uint8_t Italic = 0x02;
-constexpr uint8_t Bold = 0x01;
+constexpr uint8_t kHasLayout = 0x80;
+constexpr uint8_t kWideOffsets = 0x08;
+constexpr uint8_t kWideCodes = 0x04;
+constexpr uint8_t kItalic = 0x02;
+constexpr uint8_t kBold = 0x01;
 // DefineFontInfo flags byte.
-constexpr uint8_t InfoItalic = 0x04;
-constexpr uint8_t InfoBold = 0x02;
-constexpr uint8_t InfoWideCodes = 0x01;
+constexpr uint8_t kInfoItalic = 0x04;
+constexpr uint8_t kInfoBold = 0x02;
+constexpr uint8_t kInfoWideCodes = 0x01;
 
 // The rest of a reader's window, as bytes with their absolute offset, so that
 // offset tables can open readers anywhere inside it.
@@ -103,14 +103,14 @@ FontDefinition ReadFont2(Reader& body, uint16_t tagCode, uint16_t fontId) {
     body.U8(); // language code
     const auto name = body.Bytes(body.U8());
     font.name.assign(name.begin(), name.end());
-    font.bold = flags & Bold;
-    font.italic = flags & Italic;
+    font.bold = flags & kBold;
+    font.italic = flags & kItalic;
     font.emUnits =
         tagCode == TagCode::DefineFont3 ? FontDefinition::kEmUnitsFont3 : FontDefinition::kEmUnits;
     const size_t glyphCount = body.U16();
     const Window window = Rest(body, tagCode);
     Reader table = window.At(0, window.bytes.size());
-    const bool wideOffsets = flags & WideOffsets;
+    const bool wideOffsets = flags & kWideOffsets;
     std::vector<uint32_t> offsets = ReadOffsetTable(table, glyphCount, wideOffsets);
     if (table.AtEnd()) {
         return font; // no glyphs and no code table offset
@@ -121,11 +121,11 @@ FontDefinition ReadFont2(Reader& body, uint16_t tagCode, uint16_t fontId) {
     }
     ReadGlyphs(window, offsets, codeTable, font);
     Reader codes = window.At(codeTable, window.bytes.size());
-    const bool wideCodes = (flags & WideCodes) || tagCode == TagCode::DefineFont3;
+    const bool wideCodes = (flags & kWideCodes) || tagCode == TagCode::DefineFont3;
     for (size_t index = 0; index < glyphCount; ++index) {
         font.codes.push_back(wideCodes ? codes.U16() : codes.U8());
     }
-    if (flags & HasLayout) {
+    if (flags & kHasLayout) {
         ReadLayout(codes, font);
     }
     return font;
@@ -159,9 +159,9 @@ void ApplyFontInfo(Reader& body, uint16_t tagCode, FontDefinition& font) {
     const auto name = body.Bytes(body.U8());
     font.name.assign(name.begin(), name.end());
     const uint8_t flags = body.U8();
-    font.bold = flags & InfoBold;
-    font.italic = flags & InfoItalic;
-    const bool wide = (flags & InfoWideCodes) || tagCode == TagCode::DefineFontInfo2;
+    font.bold = flags & kInfoBold;
+    font.italic = flags & kInfoItalic;
+    const bool wide = (flags & kInfoWideCodes) || tagCode == TagCode::DefineFontInfo2;
     if (tagCode == TagCode::DefineFontInfo2) {
         body.U8(); // language code
     }

@@ -14,8 +14,8 @@ namespace swf {
 
 namespace {
 
-constexpr uint8_t EmptyStream[] = {0xFF, 0xD9, 0xFF, 0xD8};
-constexpr uint32_t OpaqueAlpha = 0xFF000000u;
+constexpr uint8_t kEmptyStream[] = {0xFF, 0xD9, 0xFF, 0xD8};
+constexpr uint32_t kOpaqueAlpha = 0xFF000000u;
 
 // FF D9 cannot occur inside entropy-coded data (an FF there is followed by a
 // stuffed 00 or a restart marker), so every occurrence is an empty stream.
@@ -23,7 +23,7 @@ std::vector<uint8_t> WithoutEmptyStreams(std::span<const uint8_t> data) {
     std::vector<uint8_t> clean;
     clean.reserve(data.size());
     for (size_t index = 0; index < data.size(); ++index) {
-        if (index + 4 <= data.size() && std::equal(EmptyStream, EmptyStream + 4, &data[index])) {
+        if (index + 4 <= data.size() && std::equal(kEmptyStream, kEmptyStream + 4, &data[index])) {
             index += 3;
             continue;
         }
@@ -98,7 +98,7 @@ bool Decode(Decoder& decoder, const BitmapSource& source, std::string& refusal) 
     jpeg_start_decompress(&info);
     decoder.bitmap.width = info.output_width;
     decoder.bitmap.height = info.output_height;
-    decoder.bitmap.pixels.assign(size_t{info.output_width} * info.output_height, OpaqueAlpha);
+    decoder.bitmap.pixels.assign(size_t{info.output_width} * info.output_height, kOpaqueAlpha);
     while (info.output_scanline < info.output_height) {
         auto* rowStart = reinterpret_cast<JSAMPROW>(
             decoder.bitmap.pixels.data() + size_t{info.output_scanline} * info.output_width);

@@ -13,12 +13,14 @@ namespace swf {
 
 namespace {
 
-constexpr uint8_t ColorMapped = 3;
-constexpr uint8_t Pixels15 = 4;
-constexpr uint8_t Pixels32 = 5;
-constexpr size_t RowAlignment = 4;
+constexpr uint8_t kColorMapped = 3;
+constexpr uint8_t kPixels15 = 4;
+constexpr uint8_t kPixels32 = 5;
+constexpr size_t kRowAlignment = 4;
 
-size_t AlignedRow(size_t bytes) { return (bytes + RowAlignment - 1) / RowAlignment * RowAlignment; }
+size_t AlignedRow(size_t bytes) {
+    return (bytes + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+}
 
 uint32_t Argb(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue) {
     return alpha << 24 | red << 16 | green << 8 | blue;
@@ -84,9 +86,9 @@ void FillPixels32(const std::vector<uint8_t>& data, const Layout& layout, Decode
 
 size_t DataSize(const Layout& layout) {
     switch (layout.format) {
-    case ColorMapped:
+    case kColorMapped:
         return layout.colors * (layout.alpha ? 4 : 3) + AlignedRow(layout.width) * layout.height;
-    case Pixels15:
+    case kPixels15:
         return AlignedRow(size_t{layout.width} * 2) * layout.height;
     default:
         return size_t{layout.width} * 4 * layout.height;
@@ -123,9 +125,9 @@ DecodedBitmap DecodeLossless(Reader& body, uint16_t tagCode) {
     layout.width = body.U16();
     layout.height = body.U16();
     layout.alpha = tagCode == TagCode::DefineBitsLossless2;
-    if (layout.format == ColorMapped) {
+    if (layout.format == kColorMapped) {
         layout.colors = size_t{body.U8()} + 1;
-    } else if (layout.format != Pixels32 && !(layout.format == Pixels15 && !layout.alpha)) {
+    } else if (layout.format != kPixels32 && !(layout.format == kPixels15 && !layout.alpha)) {
         body.Fail("unknown lossless bitmap format " + std::to_string(layout.format));
     }
     CheckBitmapSize(layout.width, layout.height, source);
@@ -135,9 +137,9 @@ DecodedBitmap DecodeLossless(Reader& body, uint16_t tagCode) {
     bitmap.width = layout.width;
     bitmap.height = layout.height;
     bitmap.pixels.resize(size_t{layout.width} * layout.height);
-    if (layout.format == ColorMapped) {
+    if (layout.format == kColorMapped) {
         FillColorMapped(data, layout, bitmap);
-    } else if (layout.format == Pixels15) {
+    } else if (layout.format == kPixels15) {
         FillPixels15(data, layout, bitmap);
     } else {
         FillPixels32(data, layout, bitmap);

@@ -10,7 +10,7 @@ namespace swf {
 
 namespace {
 
-constexpr uint16_t DefinitionCodes[] = {
+constexpr uint16_t kDefinitionCodes[] = {
     TagCode::DefineShape,     TagCode::DefineShape2,       TagCode::DefineShape3,
     TagCode::DefineShape4,    TagCode::DefineBits,         TagCode::DefineBitsJpeg2,
     TagCode::DefineBitsJpeg3, TagCode::DefineBitsLossless, TagCode::DefineBitsLossless2,
@@ -21,8 +21,8 @@ constexpr uint16_t DefinitionCodes[] = {
 };
 
 bool IsDefinition(uint16_t code) {
-    return std::find(std::begin(DefinitionCodes), std::end(DefinitionCodes), code) !=
-           std::end(DefinitionCodes);
+    return std::find(std::begin(kDefinitionCodes), std::end(kDefinitionCodes), code) !=
+           std::end(kDefinitionCodes);
 }
 
 // Every tag that names a character starts with its identifier; a body too

@@ -50,8 +50,8 @@ void ReadPlaceFields(Reader& body, const PlaceFlags& flags, PlaceObject2& tag) {
     }
 }
 
-constexpr uint8_t HasClassName = 0x08;
-constexpr uint8_t HasImage = 0x10;
+constexpr uint8_t kHasClassName = 0x08;
+constexpr uint8_t kHasImage = 0x10;
 
 PlaceObject2 ReadPlaceObject3(Reader& body) {
     const PlaceFlags flags = ReadPlaceFlags(body);
@@ -59,7 +59,7 @@ PlaceObject2 ReadPlaceObject3(Reader& body) {
     PlaceObject2 tag;
     tag.move = flags.move;
     tag.depth = body.U16();
-    if ((moreFlags & HasClassName) || ((moreFlags & HasImage) && flags.character)) {
+    if ((moreFlags & kHasClassName) || ((moreFlags & kHasImage) && flags.character)) {
         body.String();
     }
     ReadPlaceFields(body, flags, tag);

@@ -30,12 +30,12 @@ Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
     return {color.red, color.green, color.blue, 0xFF};
 }
 
-constexpr uint8_t GradientCountBits = 0x0F;
+constexpr uint8_t kGradientCountBits = 0x0F;
 
 std::vector<GradientRecord> ReadGradient(Reader& reader, ShapeVersion version) {
     size_t count = reader.U8();
     if (version == ShapeVersion::Shape4) {
-        count &= GradientCountBits;
+        count &= kGradientCountBits;
     }
     std::vector<GradientRecord> records;
     for (size_t index = 0; index < count; ++index) {
@@ -75,7 +75,7 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
     }
 }
 
-constexpr unsigned MiterJoin = 2;
+constexpr unsigned kMiterJoin = 2;
 
 // LINESTYLE2: caps, join and an optional fill in place of the colour.
 LineStyle ReadLineStyle2(Reader& reader) {
@@ -86,7 +86,7 @@ LineStyle ReadLineStyle2(Reader& reader) {
     style.join = static_cast<LineJoin>(std::min(join, 2u));
     const bool hasFill = reader.Flag();
     reader.Bits(11); // no horizontal/vertical scale, pixel hinting, reserved, no close, end cap
-    if (join == MiterJoin) {
+    if (join == kMiterJoin) {
         reader.U16(); // miter limit factor
     }
     if (hasFill) {

@@ -8,9 +8,9 @@ namespace swf {
 
 namespace {
 
-constexpr uint16_t LongLengthMarker = 63;
-constexpr size_t ShortHeaderBytes = 2;
-constexpr size_t LongLengthBytes = 4;
+constexpr uint16_t kLongLengthMarker = 63;
+constexpr size_t kShortHeaderBytes = 2;
+constexpr size_t kLongLengthBytes = 4;
 
 uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t offset, size_t count) {
     uint32_t value = 0;
@@ -22,20 +22,20 @@ uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t offset, size_t coun
 
 // Reads the header at `offset` and checks that the body fits before `end`.
 TagEntry ReadEntry(std::span<const uint8_t> movie, size_t offset, size_t end) {
-    if (end - offset < ShortHeaderBytes) {
+    if (end - offset < kShortHeaderBytes) {
         throw ReadError("truncated tag header", std::nullopt, offset);
     }
-    const uint32_t word = LittleEndian(movie, offset, ShortHeaderBytes);
+    const uint32_t word = LittleEndian(movie, offset, kShortHeaderBytes);
     TagEntry entry;
     entry.code = static_cast<uint16_t>(word >> 6);
-    entry.length = word & LongLengthMarker;
-    size_t bodyOffset = offset + ShortHeaderBytes;
-    if (entry.length == LongLengthMarker) {
-        if (end - bodyOffset < LongLengthBytes) {
+    entry.length = word & kLongLengthMarker;
+    size_t bodyOffset = offset + kShortHeaderBytes;
+    if (entry.length == kLongLengthMarker) {
+        if (end - bodyOffset < kLongLengthBytes) {
             throw ReadError("truncated long tag header", entry.code, offset);
         }
-        entry.length = LittleEndian(movie, bodyOffset, LongLengthBytes);
-        bodyOffset += LongLengthBytes;
+        entry.length = LittleEndian(movie, bodyOffset, kLongLengthBytes);
+        bodyOffset += kLongLengthBytes;
     }
     if (entry.length > end - bodyOffset) {
         throw ReadError("tag length " + std::to_string(entry.length) + " runs past the end (" +
@@ -84,7 +84,7 @@ TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagB
             if (list.frameStarts.size() > limits::kMaxFrames) {
                 throw ReadError("more than " + std::to_string(limits::kMaxFrames) +
                                     " frames (kMaxFrames)",
-                                entry.code, entry.bodyOffset - ShortHeaderBytes);
+                                entry.code, entry.bodyOffset - kShortHeaderBytes);
             }
             list.frameStarts.push_back(static_cast<uint32_t>(list.tags.size()));
         }
