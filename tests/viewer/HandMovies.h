@@ -56,6 +56,14 @@ struct ColorTerms {
     std::array<int32_t, 4> add{0, 0, 0, 0};
 };
 
+// DefineFont2 with a layout: one glyph, a square of `size` font units
+// standing on the baseline, for character `code`, advancing by `advance`;
+// ascent `size`.
+Bytes SquareGlyphFont(uint16_t id, uint16_t code, int32_t size, int16_t advance);
+// DefineEditText drawn with the outlines of font `fontId` at `height` twips,
+// without a border, in blue.
+Bytes OutlineEditText(uint16_t id, uint16_t fontId, uint16_t height, const std::string& text);
+
 struct Placement {
     uint16_t depth = 1;
     uint16_t characterId = 0; // 0: a move of what is at the depth

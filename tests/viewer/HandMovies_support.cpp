@@ -228,6 +228,47 @@ Bytes ColorMappedBitmap(uint16_t id, uint16_t width, uint16_t height, Color even
     return TagBytes(20, out.Take());
 }
 
+Bytes SquareGlyphFont(uint16_t id, uint16_t code, int32_t size, int16_t advance) {
+    BitWriter glyph;
+    glyph.Bits(1, 4); // fill bits
+    glyph.Bits(0, 4); // line bits
+    WriteRectangleRecords(glyph, 0, -size, size, 0);
+    const Bytes shape = glyph.Take();
+    BitWriter out;
+    out.U16(id);
+    out.U8(0x84); // layout, wide codes
+    out.U8(0);    // language
+    out.U8(4);
+    out.Append({'T', 'e', 's', 't'});
+    out.U16(1);                          // one glyph
+    out.U16(4);                          // its offset: after this table and the next field
+    out.U16(uint16_t(4 + shape.size())); // the code table's offset
+    out.Append(shape);
+    out.U16(code);
+    out.U16(uint16_t(size)); // ascent
+    out.U16(0);              // descent
+    out.U16(0);              // leading
+    out.U16(uint16_t(advance));
+    WriteRect(out, 0, size, -size, 0);
+    out.U16(0); // no kerning
+    return TagBytes(48, out.Take());
+}
+
+Bytes OutlineEditText(uint16_t id, uint16_t fontId, uint16_t height, const std::string& text) {
+    BitWriter out;
+    out.U16(id);
+    WriteRect(out, 0, 8000, 0, 2000);
+    out.U8(0x8D); // text, read only, colour, font
+    out.U8(0x01); // drawn with the font's outlines
+    out.U16(fontId);
+    out.U16(height);
+    WriteColor(out, {0, 0, 255}, true);
+    out.U8(0); // no variable name
+    out.Append(Bytes(text.begin(), text.end()));
+    out.U8(0);
+    return TagBytes(37, out.Take());
+}
+
 Bytes PlaceObject2(const Placement& placement) {
     BitWriter out;
     const bool hasCharacter = placement.characterId != 0;

@@ -61,6 +61,14 @@ Bytes RemovalMovie() {
                  2);
 }
 
+// "AA" in an edit text drawn with a DefineFont2 whose one glyph is a square
+// of 800 font units: at 400 twips high, squares of 15.6 pixels standing on
+// the baseline 17.6 pixels down, 20 pixels apart, after the 2-pixel margin.
+Bytes OutlineEditTextMovie() {
+    return Movie({SquareGlyphFont(1, 'A', 800, 1024), OutlineEditText(2, 1, 400, "AA"),
+                  PlaceObject2({.depth = 1, .characterId = 2}), ShowFrame()});
+}
+
 struct HandCase {
     const char* name;
     Bytes movie;
@@ -127,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                  BitmapMovie(ColorMappedBitmap(1, 5, 3, {255, 0, 0}, {0, 0, 255}), 0x43),
                  0,
                  {{3, 50, kBlue, 0}, {60, 2, kRed, 0}, {60, 60, kRed, 0}, {101, 50, kWhite, 0}}},
+        HandCase{"edit text drawn with its font's outlines",
+                 OutlineEditTextMovie(),
+                 0,
+                 {{10, 10, kBlue, 0},
+                  {30, 10, kBlue, 0},
+                  {19, 10, kWhite, 0},
+                  {10, 19, kWhite, 0},
+                  {45, 10, kWhite, 0}}},
         HandCase{
             "PlaceObject places, RemoveObject2 removes", RemovalMovie(), 1, {{50, 50, kWhite, 0}}},
         HandCase{"background colour fills the stage",
