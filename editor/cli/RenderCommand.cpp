@@ -6,6 +6,7 @@
 #include "viewer/player/Player.h"
 #include "viewer/render/FrameRenderer.h"
 #include "viewer/swf/ReadError.h"
+#include "viewer/swf/ReadLimits.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -72,8 +73,9 @@ std::optional<RenderArguments> Parse(const std::vector<std::string>& arguments,
             parsed.all = true;
         } else if (argument == "--frame" && hasValue) {
             auto frame = ParseCount(arguments[++index]);
-            if (!frame) {
-                problem = "--frame needs a frame number of 0 or more";
+            if (!frame || *frame > swf::limits::kMaxFrames) {
+                problem = "--frame needs a frame number from 0 to " +
+                          std::to_string(swf::limits::kMaxFrames);
                 return std::nullopt;
             }
             parsed.frame = *frame;

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"frame and all", "MOVIE --frame 1 --all -o OUT", 2, "exclude"},
                     Refusal{"bad size", "MOVIE --size 0x10 -o OUT", 2, "--size"},
                     Refusal{"negative frame", "MOVIE --frame -3 -o OUT", 2, "--frame"},
+                    Refusal{"frame beyond any movie", "MOVIE --frame 99999999999 -o OUT", 2,
+                            "--frame"},
                     Refusal{"damaged movie", "DAMAGED -o OUT", 1, "SWF read error"},
                     Refusal{"output is a device", "MOVIE -o /dev/null", 1, "not a regular file"}),
     [](const auto& info) { return TestNameOf(info.param.name); });
