@@ -7,6 +7,9 @@ namespace cli {
 int RunDump(CommandContext& context);
 int RunCompile(CommandContext& context);
 int RunRender(CommandContext& context);
+int RunPack(CommandContext& context);
+int RunUnpack(CommandContext& context);
+int RunProbe(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
 
@@ -17,6 +20,10 @@ constexpr Command Table[] = {
     {"compile", "CARD.jvd [-o MOVIE.swf]", "compile a saved card into a movie", RunCompile},
     {"render", "MOVIE.swf [--frame N | --all] [--size WxH] -o OUT.png",
      "draw frames of a movie to PNG files", RunRender},
+    {"pack", "MOVIE.swf [--screen-saver] [-o OUT]",
+     "pack a movie into a self-running card (.exe) or a screen-saver file (.scr)", RunPack},
+    {"unpack", "CARD.exe [-o MOVIE.swf]", "take the movie out of a self-running card", RunUnpack},
+    {"probe", "MOVIE.swf", "print a movie's stage size in pixels", RunProbe},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };

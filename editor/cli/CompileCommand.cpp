@@ -1,15 +1,17 @@
 // joyvane-cli compile CARD.jvd [-o MOVIE.swf]: compiles a saved card, with
 // its media files beside it, into a movie.
 #include "editor/cli/Command.h"
+#include "editor/cli/FileArguments.h"
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
+#include "editor/generation/ObjectLabel.h"
 #include "editor/generation/QuillotPool.h"
 #include "editor/generation/TFlashCard.h"
 
+#include "common/TempFolder.h"
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
-#include "common/TempFolder.h"
 
 #include "viewer/swf/Movie.h"
 
@@ -51,37 +53,23 @@ private:
     std::filesystem::path m_path;
 };
 
-struct CompileArguments {
-    std::filesystem::path card;
-    std::filesystem::path movie;
-};
-
-std::optional<CompileArguments> ParseArguments(const std::vector<std::string>& arguments) {
-    CompileArguments parsed;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        if (arguments[index] == "-o" && index + 1 < arguments.size() && parsed.movie.empty())
-            parsed.movie = arguments[++index];
-        else if (arguments[index] != "-o" && parsed.card.empty())
-            parsed.card = arguments[index];
-        else
-            return std::nullopt;
-    }
-    if (parsed.card.empty())
-        return std::nullopt;
-    if (parsed.movie.empty())
-        parsed.movie = std::filesystem::path(parsed.card).replace_extension(".swf");
+// Without -o the movie goes beside the card.
+std::optional<FileArguments> ParseArguments(const std::vector<std::string>& arguments) {
+    std::optional<FileArguments> parsed = ParseFileArguments(arguments);
+    if (parsed && parsed->output.empty())
+        parsed->output = std::filesystem::path(parsed->input).replace_extension(".swf");
     return parsed;
 }
 
 // The movie replaces an older one only once it is written whole.
-void Compile(const CompileArguments& arguments, joyvane::HeadlessHost& host) {
+void Compile(const FileArguments& arguments, joyvane::HeadlessHost& host) {
     PrivateFolder workingFolder;
     joyvane::CardDocument document(workingFolder.Path());
-    document.Open(arguments.card);
+    document.Open(arguments.input);
     joyvane::ClockRandomSource random;
     joyvane::TFlashCard driver(document, std::make_unique<joyvane::QuillotPool>(), random, host);
     joyvane::FileReplacement movie(
-        arguments.movie, [&](const std::filesystem::path& file) { driver.MakeSwf(file); });
+        arguments.output, [&](const std::filesystem::path& file) { driver.MakeSwf(file); });
     movie.Commit();
 }
 
@@ -92,7 +80,7 @@ int RunCompile(CommandContext& context) {
         context.out << kUsage;
         return ExitSuccess;
     }
-    const std::optional<CompileArguments> arguments = ParseArguments(context.arguments);
+    const std::optional<FileArguments> arguments = ParseArguments(context.arguments);
     if (!arguments) {
         context.error
             << "joyvane-cli compile: expected one card file and at most one -o MOVIE.swf ("
@@ -103,16 +91,16 @@ int RunCompile(CommandContext& context) {
     try {
         Compile(*arguments, host);
     } catch (const std::exception& error) {
-        context.error << "joyvane-cli compile: " << arguments->card.string() << ": " << error.what()
-                      << "\n";
+        context.error << "joyvane-cli compile: " << arguments->input.string() << ": "
+                      << error.what() << "\n";
         return ExitFailure;
     }
     for (const joyvane::HeadlessHost::Report& report : host.Reports())
-        context.error << "joyvane-cli compile: warning: " << report.objectName << ": "
-                      << report.message << "\n";
-    const swf::Header header = swf::ReadMovieFile(arguments->movie).header;
-    context.out << "wrote " << arguments->movie.string() << " (" << header.frameCount << " frames, "
-                << header.fileLength << " bytes)\n";
+        context.error << "joyvane-cli compile: warning: " << joyvane::ObjectLabel(report.objectName)
+                      << ": " << report.message << " " << report.reason << "\n";
+    const swf::Header header = swf::ReadMovieFile(arguments->output).header;
+    context.out << "wrote " << arguments->output.string() << " (" << header.frameCount
+                << " frames, " << header.fileLength << " bytes)\n";
     return ExitSuccess;
 }
 

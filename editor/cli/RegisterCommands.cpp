@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
-#include <system_error>
 
+#include "common/RunningProgram.h"
 #include "writer/com/client/ComponentLibrary.h"
 #include "writer/com/registry/RegistrationStore.h"
 
@@ -17,9 +17,7 @@ namespace cli {
 namespace {
 
 std::filesystem::path LibraryBesideProgram() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path() / "libquillot.so";
+    return common::RunningProgramPath().parent_path() / "libquillot.so";
 }
 
 using EntryPoint = quillot::HRESULT (quillot::com::ComponentLibrary::*)() const;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/TempFolder.h"
 #include "editor/document/CardTree.h"
 #include "editor/document/ObjectKind.h"
 #include "editor/document/TXMLMovie.h"
-#include "common/TempFolder.h"
 
 #include <filesystem>
 #include <functional>

@@ -12,8 +12,10 @@ public:
     virtual ~GenerationHost() = default;
 
     // A picture or sound could not be compiled; generation goes on without
-    // it. `message` is the fixed text shown to the user.
-    virtual void ReportObjectError(std::string_view objectName, std::string_view message) = 0;
+    // it. `message` is the fixed text shown to the user, `reason` says what
+    // was wrong (the file and what is wrong with it) for a detail line.
+    virtual void ReportObjectError(std::string_view objectName, std::string_view message,
+                                   std::string_view reason) = 0;
     // A new object was appended at `index`; the object list shows and selects it.
     virtual void ObjectInserted(int index) = 0;
     // The movie file was written; a preview reloads it.

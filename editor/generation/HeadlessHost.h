@@ -14,11 +14,13 @@ public:
     struct Report {
         std::string objectName;
         std::string message;
+        std::string reason;
         bool operator==(const Report&) const = default;
     };
 
-    void ReportObjectError(std::string_view objectName, std::string_view message) override {
-        m_reports.push_back({std::string(objectName), std::string(message)});
+    void ReportObjectError(std::string_view objectName, std::string_view message,
+                           std::string_view reason) override {
+        m_reports.push_back({std::string(objectName), std::string(message), std::string(reason)});
     }
     void ObjectInserted(int) override {}
     void MovieWritten(const std::filesystem::path&) override {}

@@ -1,5 +1,7 @@
 #include "editor/generation/PictureAnimation.h"
 
+#include "editor/generation/Twips.h"
+
 #include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/RandomSource.h"
 #include "editor/generation/WriterPool.h"
@@ -22,7 +24,8 @@ PictureAnimation::PictureAnimation(WriterPool& pool, RandomSource& random,
 
 void PictureAnimation::Run(std::int32_t startFrame) {
     if (m_effect.centreFirst)
-        m_pool.Translate(kPictureObject, m_geometry.CentreX() * 20, m_geometry.CentreY() * 20);
+        m_pool.Translate(kPictureObject, m_geometry.CentreX() * kTwipsPerPixel,
+                         m_geometry.CentreY() * kTwipsPerPixel);
     for (int step = 0; step <= kSteps; ++step)
         Step(startFrame, step);
 }
@@ -73,23 +76,23 @@ double PictureAnimation::Position(AxisMotion motion, int step, double stage, dou
     const double shrunk = 1 - ScaleFactor(step);
     switch (motion) {
     case AxisMotion::Centred:
-        return centre * 20;
+        return centre * kTwipsPerPixel;
     case AxisMotion::FromFarEdge:
-        return stage / kStepCount * (kSteps - step) * 20;
+        return stage / kStepCount * (kSteps - step) * kTwipsPerPixel;
     case AxisMotion::TowardsFarEdge:
-        return stage / kStepCount * (step + 1) * 20;
+        return stage / kStepCount * (step + 1) * kTwipsPerPixel;
     case AxisMotion::FromBeforeStage:
-        return (stage / kStepCount * (step + 1) - size) * 20;
+        return (stage / kStepCount * (step + 1) - size) * kTwipsPerPixel;
     case AxisMotion::LowEdgeFixed:
-        return (centre - shrunk * size / 2) * 20;
+        return (centre - shrunk * size / 2) * kTwipsPerPixel;
     case AxisMotion::HighEdgeFixed:
-        return (centre + shrunk * size / 2) * 20;
+        return (centre + shrunk * size / 2) * kTwipsPerPixel;
     }
     return 0;
 }
 
 double PictureAnimation::Shake(int step) {
-    return m_random.Next(kShakeAmplitude) * 20.0 * (kSteps - step);
+    return static_cast<double>(m_random.Next(kShakeAmplitude)) * kTwipsPerPixel * (kSteps - step);
 }
 
 } // namespace joyvane

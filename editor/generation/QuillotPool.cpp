@@ -8,12 +8,20 @@ namespace joyvane {
 
 namespace {
 
-void Check(quillot::HRESULT result, const char* operation) {
+// The writer's own reason names the file and what is wrong with it; the code
+// is the last resort for failures it has no words for.
+void Check(quillot::HRESULT result, const char* operation, const std::string& reason = {}) {
     if (quillot::Succeeded(result))
         return;
+    if (!reason.empty())
+        throw WriterError(reason);
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
     throw WriterError(std::string("The writer refused ") + operation + " (error " + code + ").");
+}
+
+void Check(quillot::HRESULT result, const char* operation, const quillot::swfObject& object) {
+    Check(result, operation, object.LastError());
 }
 
 } // namespace
@@ -60,58 +68,62 @@ void QuillotPool::CallWriteMovie(const std::filesystem::path& movieFile) {
 
 void QuillotPool::CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,
                                     std::int32_t xmax, std::int32_t ymax) {
-    Check(Object(object).MakeRectangle(xmin, ymin, xmax, ymax), "MakeRectangle");
+    Check(Object(object).MakeRectangle(xmin, ymin, xmax, ymax), "MakeRectangle", Object(object));
 }
 
 void QuillotPool::CallSetSolidFill(PoolObject object, std::uint8_t red, std::uint8_t green,
                                    std::uint8_t blue, std::uint8_t alpha) {
-    Check(Object(object).SetSolidFill(red, green, blue, alpha), "SetSolidFill");
+    Check(Object(object).SetSolidFill(red, green, blue, alpha), "SetSolidFill", Object(object));
 }
 
 void QuillotPool::CallTranslate(PoolObject object, std::int32_t x, std::int32_t y) {
-    Check(Object(object).Translate(x, y), "Translate");
+    Check(Object(object).Translate(x, y), "Translate", Object(object));
 }
 
 void QuillotPool::CallRotate(PoolObject object, std::int32_t angle) {
-    Check(Object(object).Rotate(angle), "Rotate");
+    Check(Object(object).Rotate(angle), "Rotate", Object(object));
 }
 
 void QuillotPool::CallScale(PoolObject object, std::int32_t scaleX, std::int32_t scaleY) {
-    Check(Object(object).Scale(scaleX, scaleY), "Scale");
+    Check(Object(object).Scale(scaleX, scaleY), "Scale", Object(object));
 }
 
 void QuillotPool::CallSetDepth(PoolObject object, std::int32_t depth) {
-    Check(Object(object).SetDepth(depth), "SetDepth");
+    Check(Object(object).SetDepth(depth), "SetDepth", Object(object));
 }
 
 void QuillotPool::CallMakePicture(PoolObject object, std::int32_t xmin, std::int32_t ymin,
                                   std::int32_t xmax, std::int32_t ymax, std::int32_t bitmapWidth,
                                   std::int32_t bitmapHeight, const std::string& file) {
     Check(Object(object).MakePicture(xmin, ymin, xmax, ymax, bitmapWidth, bitmapHeight, file),
-          "MakePicture");
+          "MakePicture", Object(object));
 }
 
+// A file that opens but holds no sound the movie can carry would give a
+// silent sound; the user is told instead, and the card goes on without it.
 void QuillotPool::CallMakeSound(PoolObject object, const std::string& file) {
-    Check(Object(object).MakeSound(file), "MakeSound");
+    quillot::swfObject& sound = Object(object);
+    const quillot::HRESULT made = sound.MakeSound(file);
+    Check(made == quillot::S_FALSE ? quillot::E_INVALIDARG : made, "MakeSound", sound);
 }
 
 void QuillotPool::CallMakeFont(PoolObject object, const std::string& name) {
-    Check(Object(object).MakeFont(name), "MakeFont");
+    Check(Object(object).MakeFont(name), "MakeFont", Object(object));
 }
 
 void QuillotPool::CallAddGlyph(PoolObject font, const std::string& fontName,
                                const std::string& text, std::int32_t code) {
-    Check(Object(font).AddGlyph(fontName, text, code), "AddGlyph");
+    Check(Object(font).AddGlyph(fontName, text, code), "AddGlyph", Object(font));
 }
 
 void QuillotPool::CallMakeText(PoolObject text, const std::string& characters, PoolObject font) {
-    Check(Object(text).MakeText(characters, &Object(font)), "MakeText");
+    Check(Object(text).MakeText(characters, &Object(font)), "MakeText", Object(text));
 }
 
 std::int32_t QuillotPool::CallGetTextWidth(PoolObject font, const std::string& fontName,
                                            const std::string& text) {
     std::int32_t width = 0;
-    Check(Object(font).GetTextWidth(fontName, text, width), "GetTextWidth");
+    Check(Object(font).GetTextWidth(fontName, text, width), "GetTextWidth", Object(font));
     return width;
 }
 

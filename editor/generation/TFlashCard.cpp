@@ -1,10 +1,25 @@
 #include "editor/generation/TFlashCard.h"
 
+#include "editor/generation/Twips.h"
+
+#include "editor/generation/ArgumentError.h"
 #include "editor/generation/GenerationHost.h"
+#include "editor/generation/ObjectLabel.h"
+#include "editor/generation/WriterError.h"
 
 #include "editor/document/CardDocument.h"
 
 namespace joyvane {
+
+namespace {
+
+// Errors of the document name their element themselves; those of numbers and
+// of the writer learn here which object they belong to.
+std::string InObject(TXMLObj object, const std::exception& error) {
+    return "The object " + ObjectLabel(object.ObjName()) + ": " + error.what();
+}
+
+} // namespace
 
 TFlashCard::TFlashCard(CardDocument& document, std::unique_ptr<WriterPool> pool,
                        RandomSource& random, GenerationHost& host)
@@ -27,12 +42,18 @@ void TFlashCard::ProcessSwf() {
     TFlashSoundF sound(m_context);
     for (TXMLObj object : m_document.Movie().Obj().Items()) {
         const std::string kind = object.ObjTypeName();
-        if (kind == text.KindWord())
-            text.CompileObject(object);
-        else if (kind == picture.KindWord())
-            picture.CompileObject(object);
-        else if (kind == sound.KindWord())
-            sound.CompileObject(object);
+        try {
+            if (kind == text.KindWord())
+                text.CompileObject(object);
+            else if (kind == picture.KindWord())
+                picture.CompileObject(object);
+            else if (kind == sound.KindWord())
+                sound.CompileObject(object);
+        } catch (const ArgumentError& error) {
+            throw ArgumentError(InObject(object, error));
+        } catch (const WriterError& error) {
+            throw WriterError(InObject(object, error));
+        }
     }
 }
 
@@ -52,8 +73,8 @@ void TFlashCard::MakeSwf(const std::filesystem::path& movieFile) {
 void TFlashCard::SetUpStage() {
     IXMLMovie& movie = m_document.Movie();
     // Read in file order, so that a card with several faults is told of the first.
-    const double widthTwips = movie.Width() * 20.0;
-    const double heightTwips = movie.Height() * 20.0;
+    const double widthTwips = static_cast<double>(movie.Width()) * kTwipsPerPixel;
+    const double heightTwips = static_cast<double>(movie.Height()) * kTwipsPerPixel;
     m_pool->SetSize(widthTwips, heightTwips);
     m_pool->SetFrameRate(movie.Rate());
     m_pool->GotoFrame(0);

@@ -53,8 +53,8 @@ void TFlashPic::CompileStep() {
     }
     try {
         RunEffect(*effect);
-    } catch (const std::exception&) {
-        m_context.host.ReportObjectError(m_objName, kErrorMessage);
+    } catch (const std::exception& error) {
+        m_context.host.ReportObjectError(m_objName, kErrorMessage, error.what());
     }
 }
 

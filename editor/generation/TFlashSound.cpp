@@ -22,8 +22,8 @@ void TFlashSound::CompileStep() {
         return;
     try {
         StartSound();
-    } catch (const std::exception&) {
-        m_context.host.ReportObjectError(m_objName, kErrorMessage);
+    } catch (const std::exception& error) {
+        m_context.host.ReportObjectError(m_objName, kErrorMessage, error.what());
     }
 }
 

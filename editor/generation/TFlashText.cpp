@@ -1,10 +1,12 @@
 #include "editor/generation/TFlashText.h"
 
+#include "editor/generation/Twips.h"
+
 #include "editor/generation/ArgumentConversion.h"
 
 #include "editor/document/CardDocument.h"
 
-#include "writer/movie/MovieModel.h"
+#include "writer/movie/MovieLimits.h"
 
 #include <algorithm>
 
@@ -17,7 +19,7 @@ constexpr double kGlyphUnits = 1024;
 constexpr std::int32_t kLineOffsetPixels = 5;
 // A run whose frames lie beyond what a movie can hold is cut there, so a
 // hand-written speed of millions of frames costs no more than a full movie.
-constexpr std::int64_t kLastMovieFrame = quillot::MovieModel::kMaxFrameCount - 1;
+constexpr std::int64_t kLastMovieFrame = quillot::kMaxFrameCount - 1;
 
 } // namespace
 
@@ -143,17 +145,18 @@ double TFlashText::BaseScale() const { return m_fontSize * 28.0 / kGlyphUnits; }
 // scaled box back so that it starts at the text's position.
 double TFlashText::WholeStringX() const {
     const double width = m_glyphs.TextWidth();
-    return m_positionX * 20.0 - (width - width * BaseScale()) / 2;
+    return static_cast<double>(m_positionX) * kTwipsPerPixel - (width - width * BaseScale()) / 2;
 }
 
 double TFlashText::CharacterX(std::size_t character) const {
     const TTextUnit& unit = m_glyphs.Units()[character];
     const double width = unit.CharWidth;
-    return m_positionX * 20.0 - (width - width * BaseScale()) / 2 + BaseScale() * unit.CharLeft;
+    return static_cast<double>(m_positionX) * kTwipsPerPixel - (width - width * BaseScale()) / 2 +
+           BaseScale() * unit.CharLeft;
 }
 
 double TFlashText::LineY() const {
-    return (m_positionY + 0.0 + kLineOffsetPixels) * 20 -
+    return (m_positionY + 0.0 + kLineOffsetPixels) * kTwipsPerPixel -
            (kGlyphUnits - kGlyphUnits * BaseScale()) / 2;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/generation/TextAnimation.h"
 
+#include "editor/generation/Twips.h"
+
 #include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/RandomSource.h"
 #include "editor/generation/WriterPool.h"
@@ -27,7 +29,7 @@ Offset EffectOffset(TextOffset offset, const TextFrame& frame) {
     case TextOffset::Move:
         return {4000 - 50 * j, 0};
     case TextOffset::Kerning:
-        return {20 * j * static_cast<double>(frame.character), 0};
+        return {kTwipsPerPixel * j * static_cast<double>(frame.character), 0};
     case TextOffset::RollIn:
         return {300 * 2 - 50 * j, 0};
     case TextOffset::Sin: {
@@ -58,7 +60,7 @@ void TextAnimation::Step(const TextFrame& frame, TextParameters& parameters, Tex
     double x = frame.x;
     double y = frame.y;
     if (parameters.shock != 0) {
-        const double drift = parameters.shock / length * step * 20;
+        const double drift = parameters.shock / length * step * kTwipsPerPixel;
         x += drift;
         y += drift;
     }

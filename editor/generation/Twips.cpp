@@ -6,7 +6,7 @@ namespace joyvane {
 
 std::int32_t ToTwips(std::int32_t pixels) {
     std::int32_t twips = 0;
-    if (__builtin_mul_overflow(pixels, 20, &twips))
+    if (__builtin_mul_overflow(pixels, kTwipsPerPixel, &twips))
         throw std::overflow_error("The position or size " + std::to_string(pixels) +
                                   " pixels is too large.");
     return twips;

@@ -13,17 +13,22 @@ namespace {
 // message. A size of zero pixels would divide the shape by nothing, and a
 // file beyond the size limit cannot be embedded; both are refused.
 HRESULT LoadBitmapFill(std::int32_t bitmap_x, std::int32_t bitmap_y, const std::string& filename,
-                       std::unique_ptr<BitmapFill>& fill) {
+                       std::unique_ptr<BitmapFill>& fill, std::string& problem) {
     if (bitmap_x <= 0 || bitmap_y <= 0) {
+        problem = "The picture " + filename + " is given an empty size of " +
+                  std::to_string(bitmap_x) + " x " + std::to_string(bitmap_y) + " pixels.";
         return E_INVALIDARG;
     }
     JpegFile file = JpegFile::Read(filename);
     switch (file.status) {
     case JpegFile::Status::CannotOpen:
+        problem = "The picture file " + filename + " cannot be opened.";
         return S_FALSE;
     case JpegFile::Status::TooLarge:
+        problem = "The picture file " + filename + " is larger than the 256 MiB a movie can carry.";
         return E_INVALIDARG;
     case JpegFile::Status::ReadFailed:
+        problem = "The picture file " + filename + " could not be read whole.";
         return E_FAIL;
     case JpegFile::Status::Read:
         break;
@@ -39,9 +44,10 @@ HRESULT swfObject::MakePicture(std::int32_t xmin, std::int32_t ymin, std::int32_
                                const std::string& filename) {
     Delete();
     std::unique_ptr<BitmapFill> fill;
-    const HRESULT loaded = LoadBitmapFill(bitmap_x, bitmap_y, filename, fill);
+    std::string problem;
+    const HRESULT loaded = LoadBitmapFill(bitmap_x, bitmap_y, filename, fill, problem);
     if (loaded != S_OK) {
-        return loaded;
+        return Refuse(loaded, problem);
     }
     auto picture = std::make_unique<RectangleObject>(SwfRect{xmin, xmax, ymin, ymax});
     picture->SetLineWidth(0);
@@ -57,10 +63,12 @@ HRESULT swfObject::SetBitmapFillJpeg(std::int32_t bitmap_x, std::int32_t bitmap_
         return S_OK;
     }
     std::unique_ptr<BitmapFill> fill;
-    const HRESULT loaded = LoadBitmapFill(bitmap_x, bitmap_y, filename, fill);
-    if (loaded == S_OK) {
-        shape->SetBitmapFill(std::move(fill));
+    std::string problem;
+    const HRESULT loaded = LoadBitmapFill(bitmap_x, bitmap_y, filename, fill, problem);
+    if (loaded != S_OK) {
+        return Refuse(loaded, problem);
     }
+    shape->SetBitmapFill(std::move(fill));
     return loaded;
 }
 

@@ -28,6 +28,8 @@ HRESULT swfAction::MakeActionGotoURLTarget(const std::string& url, const std::st
 HRESULT swfAction::MakeUrlAction(const std::string& url, const std::string& target,
                                  ActionObject::Kind kind) {
     if (url.size() > ActionObject::kMaxTextBytes || target.size() > ActionObject::kMaxTextBytes) {
+        m_lastError = "An address or target is longer than the " +
+                      std::to_string(ActionObject::kMaxTextBytes) + " bytes an action can hold.";
         return E_INVALIDARG;
     }
     m_template = ActionObject::GetUrl(url, target, kind);

@@ -20,6 +20,9 @@ public:
     HRESULT MakeActionGotoURL(const std::string& url);
     HRESULT MakeActionGotoURLTarget(const std::string& url, const std::string& target);
 
+    // Why the last refused operation was refused, in words for the user.
+    const std::string& LastError() const { return m_lastError; }
+
     std::int16_t Kind() const { return static_cast<std::int16_t>(m_template.GetKind()); }
     const ActionObject& Template() const { return m_template; }
 
@@ -28,6 +31,7 @@ private:
                           ActionObject::Kind kind);
 
     ActionObject m_template = ActionObject::GetUrl({}, {}, ActionObject::Kind::None);
+    std::string m_lastError;
 };
 
 } // namespace quillot

@@ -43,10 +43,10 @@ HRESULT swfObject::MakeButton(swfObject* p1, swfObject* p2, swfObject* p3, swfOb
     ButtonObject::Parts shapes;
     for (std::size_t state = 0; state < parts.size(); ++state) {
         if (parts[state] == nullptr) {
-            return E_POINTER;
+            return Refuse(E_POINTER, "A button needs four part objects, and one is missing.");
         }
         if (parts[state]->Shape() == nullptr) {
-            return S_FALSE;
+            return Refuse(S_FALSE, "A button's parts must be shapes.");
         }
         shapes[state] = parts[state]->m_object;
     }
@@ -59,10 +59,10 @@ HRESULT swfObject::MakeButtonSimple(swfObject* p1, std::int16_t r1, std::int16_t
                                     std::int16_t b1, std::int16_t a1, std::int16_t r2,
                                     std::int16_t g2, std::int16_t b2, std::int16_t a2) {
     if (p1 == nullptr) {
-        return E_POINTER;
+        return Refuse(E_POINTER, "A button needs a part object, and none was given.");
     }
     if (p1->Shape() == nullptr) {
-        return S_FALSE;
+        return Refuse(S_FALSE, "A button's part must be a shape.");
     }
     std::shared_ptr<WriterObject> part = p1->m_object;
     Delete();

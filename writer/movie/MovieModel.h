@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "writer/movie/Frame.h"
+#include "writer/movie/MovieLimits.h"
 #include "writer/movie/PlacementTags.h"
 
 namespace quillot {
@@ -14,8 +15,6 @@ namespace quillot {
 // from which final depths are assigned when the movie is written.
 class MovieModel {
 public:
-    // A frame count beyond this cannot be stated in the file header.
-    static constexpr int kMaxFrameCount = 65535;
     static constexpr int kLargestDepth = 0xFFFF;
 
     struct Placement {

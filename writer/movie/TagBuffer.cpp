@@ -1,10 +1,40 @@
 #include "writer/movie/TagBuffer.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace quillot {
 
+namespace {
+
+[[maybe_unused]] bool FitsUnsigned(std::uint32_t value, int count) {
+    return count >= 32 || (value >> count) == 0;
+}
+
+[[maybe_unused]] bool FitsSigned(std::int32_t value, int count) {
+    if (count >= 32)
+        return true;
+    if (count == 0)
+        return value == 0;
+    const std::int64_t limit = std::int64_t{1} << (count - 1);
+    return value >= -limit && value < limit;
+}
+
+} // namespace
+
 void TagBuffer::WriteBits(std::uint32_t value, int count) {
+    assert(count >= 0 && count <= 32);
+    assert(FitsUnsigned(value, count) && "the value does not fit its bit field");
+    WriteLowBits(value, count);
+}
+
+void TagBuffer::WriteSignedBits(std::int32_t value, int count) {
+    assert(count >= 0 && count <= 32);
+    assert(FitsSigned(value, count) && "the value does not fit its bit field");
+    WriteLowBits(static_cast<std::uint32_t>(value), count);
+}
+
+void TagBuffer::WriteLowBits(std::uint32_t value, int count) {
     while (count > 0) {
         const int taken = std::min(count, m_freeBits);
         const int shift = count - taken;
@@ -20,16 +50,12 @@ void TagBuffer::WriteBits(std::uint32_t value, int count) {
     }
 }
 
-void TagBuffer::WriteSignedBits(std::int32_t value, int count) {
-    WriteBits(static_cast<std::uint32_t>(value), count);
-}
-
 void TagBuffer::WriteU8(std::uint8_t value) {
     if (m_freeBits == 8) {
         m_bytes.push_back(value);
         return;
     }
-    WriteBits(value, 8);
+    WriteLowBits(value, 8);
 }
 
 void TagBuffer::WriteU16(std::uint16_t value) {

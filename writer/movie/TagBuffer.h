@@ -20,9 +20,12 @@ public:
         std::size_t size;
     };
 
-    // Appends the low `count` bits of `value`, most significant bit first.
-    // Callers compute bit counts so that their values fit.
+    // Appends `value` in `count` bits (0 to 32), most significant bit first.
+    // Callers compute bit counts so that their values fit; debug builds
+    // assert it, since a value cut to its field would corrupt the record
+    // silently.
     void WriteBits(std::uint32_t value, int count);
+    // The same for a two's complement value.
     void WriteSignedBits(std::int32_t value, int count);
     void WriteU8(std::uint8_t value);
     void WriteU16(std::uint16_t value);
@@ -51,6 +54,9 @@ public:
     std::vector<std::uint8_t> Flatten() const;
 
 private:
+    // Appends the low `count` bits of `value`.
+    void WriteLowBits(std::uint32_t value, int count);
+
     std::vector<std::uint8_t> m_bytes;
     std::uint8_t m_pending = 0;
     int m_freeBits = 8;

@@ -7,26 +7,30 @@
 #include "writer/interactive/swfAction.h"
 #include "writer/movie/ControlTags.h"
 #include "writer/movie/MovieFile.h"
+#include "writer/movie/MovieModel.h"
 #include "writer/movie/TempFolder.h"
+#include "writer/objects/WriterObject.h"
 #include "writer/objects/swfObject.h"
 
 namespace quillot {
 
-swfMovie::swfMovie() : m_tempFolder(SystemTempFolder()) {}
+swfMovie::swfMovie() : m_model(std::make_unique<MovieModel>()), m_tempFolder(SystemTempFolder()) {}
+
+swfMovie::~swfMovie() = default;
 
 HRESULT swfMovie::WriteMovie(const std::string& fname) {
     m_lastError.clear();
-    return WriteMovieFile(m_model, fname, m_lastError) ? S_OK : STG_E_CANTSAVE;
+    return WriteMovieFile(*m_model, fname, m_lastError) ? S_OK : STG_E_CANTSAVE;
 }
 
 HRESULT swfMovie::SetSize(std::int32_t cx, std::int32_t cy) {
-    m_model.width = cx;
-    m_model.height = cy;
+    m_model->width = cx;
+    m_model->height = cy;
     return S_OK;
 }
 
 HRESULT swfMovie::SetFrameRate(std::int32_t framerate) {
-    m_model.frameRate = framerate;
+    m_model->frameRate = framerate;
     return S_OK;
 }
 
@@ -38,10 +42,10 @@ HRESULT swfMovie::get_filename(std::string& filename) const {
 HRESULT swfMovie::put_filename(const std::string&) { return S_OK; }
 
 Frame* swfMovie::CurrentFrame() {
-    if (m_currentFrame < 0 || m_currentFrame >= MovieModel::kMaxFrameCount) {
+    if (m_currentFrame < 0 || m_currentFrame >= kMaxFrameCount) {
         return nullptr;
     }
-    return &m_model.GetFrame(m_currentFrame);
+    return &m_model->GetFrame(m_currentFrame);
 }
 
 HRESULT swfMovie::AddObject(swfObject* object) {

@@ -1,23 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "writer/movie/HResult.h"
-#include "writer/movie/MovieModel.h"
+#include "writer/movie/MovieLimits.h"
 
 namespace quillot {
 
 class swfObject;
 class swfAction;
 class WriterObject;
+class MovieModel;
+struct Frame;
 
 // One movie in the making: its frames, stage settings and output file. The
 // operations mirror the automation interface one to one; strings are UTF-8.
 class swfMovie {
 public:
     swfMovie();
+    ~swfMovie();
+    swfMovie(const swfMovie&) = delete;
+    swfMovie& operator=(const swfMovie&) = delete;
 
     // Writes the movie to `fname` and empties it. Unlike the automation
     // interface, which reports success regardless, C++ callers learn of a file
@@ -39,7 +45,7 @@ public:
     HRESULT ReadFileContent(const std::string& fname, std::vector<std::uint8_t>& content) const;
 
     const std::string& LastError() const { return m_lastError; }
-    const MovieModel& Model() const { return m_model; }
+    const MovieModel& Model() const { return *m_model; }
 
 private:
     // The current frame, or none when the current index names a frame that
@@ -49,7 +55,7 @@ private:
     HRESULT ApplyOnCurrentFrame(swfObject* object, void (WriterObject::*step)(Frame&));
     std::string TempFilePath() const { return m_tempFolder + m_fileName; }
 
-    MovieModel m_model;
+    std::unique_ptr<MovieModel> m_model;
     std::int32_t m_currentFrame = 0;
     std::string m_tempFolder;
     std::string m_fileName = "test.swf";

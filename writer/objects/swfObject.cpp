@@ -20,6 +20,13 @@ template <class Change> HRESULT ChangeShape(ShapeObject* shape, Change change) {
 swfObject::swfObject() = default;
 swfObject::~swfObject() = default;
 
+HRESULT swfObject::Refuse(HRESULT result, std::string reason) {
+    if (result != S_OK) {
+        m_lastError = std::move(reason);
+    }
+    return result;
+}
+
 void swfObject::Replace(std::unique_ptr<WriterObject> object, std::int16_t kind) {
     m_object = std::move(object);
     m_kind = m_object ? kind : ObjectKind::Empty;

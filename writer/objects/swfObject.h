@@ -6,12 +6,12 @@
 
 #include "writer/movie/HResult.h"
 #include "writer/objects/ObjectKind.h"
-#include "writer/objects/WriterObject.h"
 
 namespace quillot {
 
 class swfAction;
 class ShapeObject;
+class WriterObject;
 
 // The client's handle on one character in the making: a shape, picture,
 // text, edit field, font, sound or button. It holds one kind at a time; every
@@ -90,11 +90,17 @@ public:
     HRESULT GetTextWidth(const std::string& font, const std::string& Text, std::int32_t& width);
     HRESULT FadeIn(std::int32_t CharID, std::int32_t depth, std::int32_t nf);
 
+    // Why the last operation that failed (or did only part of its work)
+    // did so, in words for the user: the file and what is wrong with it.
+    const std::string& LastError() const { return m_lastError; }
+
     // What the movie and other objects of the library reach.
     std::int16_t Kind() const { return m_kind; }
     WriterObject* Internal() const { return m_object.get(); }
 
 private:
+    // Returns `result`, keeping `reason` as the last error unless it is S_OK.
+    HRESULT Refuse(HRESULT result, std::string reason);
     // Replaces the internal object (after Delete) and sets the kind.
     void Replace(std::unique_ptr<WriterObject> object, std::int16_t kind);
     // The shape state when the kind is a shape kind, else none.
@@ -107,6 +113,7 @@ private:
     // made again or destroyed before the movie is written.
     std::shared_ptr<WriterObject> m_object;
     std::int16_t m_kind = ObjectKind::Empty;
+    std::string m_lastError;
 };
 
 } // namespace quillot

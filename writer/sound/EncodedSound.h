@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "writer/movie/TagBuffer.h"
 #include "writer/sound/WavFile.h"
@@ -20,6 +21,8 @@ struct EncodedSound {
     WavFormat format;
     std::uint32_t sampleCount = 0;
     TagBuffer data;
+    // Why a sound has no samples, for the user; empty when it has them.
+    std::string problem;
 };
 
 } // namespace quillot

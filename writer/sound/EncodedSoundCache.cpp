@@ -39,7 +39,8 @@ bool StampOf(const std::filesystem::path& path, FileStamp& stamp) {
 
 } // namespace
 
-std::shared_ptr<const EncodedSound> EncodedSoundCache::Encode(const std::filesystem::path& path) {
+std::shared_ptr<const EncodedSound> EncodedSoundCache::Encode(const std::filesystem::path& path,
+                                                              std::string& problem) {
     FileStamp stamp;
     const bool stamped = StampOf(path, stamp);
     auto& entries = Entries();
@@ -55,6 +56,7 @@ std::shared_ptr<const EncodedSound> EncodedSoundCache::Encode(const std::filesys
     }
     WavFile file(path);
     if (file.GetStatus() == WavFile::Status::CannotOpen) {
+        problem = file.Problem();
         return nullptr;
     }
     auto sound = std::make_shared<const EncodedSound>(EncodedSound::FromWav(file));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "writer/sound/EncodedSound.h"
 
@@ -15,8 +16,10 @@ class EncodedSoundCache {
 public:
     static constexpr std::size_t kCapacity = 8;
 
-    // The sound of the file, or none when the file cannot be opened.
-    static std::shared_ptr<const EncodedSound> Encode(const std::filesystem::path& path);
+    // The sound of the file, or none when the file cannot be opened; then
+    // `problem` says why.
+    static std::shared_ptr<const EncodedSound> Encode(const std::filesystem::path& path,
+                                                      std::string& problem);
 };
 
 } // namespace quillot

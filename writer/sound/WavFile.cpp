@@ -1,5 +1,7 @@
 #include "writer/sound/WavFile.h"
 
+#include <string>
+
 #include <array>
 #include <cstring>
 #include <system_error>
@@ -50,11 +52,13 @@ bool RateCode(std::uint32_t sampleRate, std::uint8_t& code) {
 WavFile::WavFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
+        m_problem = "it is missing or not a regular file";
         return;
     }
     const std::uint64_t fileSize = std::filesystem::file_size(path, error);
     m_file.open(path, std::ios::binary);
     if (error || !m_file) {
+        m_problem = "it cannot be opened";
         return;
     }
     m_status = ReadHeader(fileSize) ? Status::Ready : Status::Unsupported;
@@ -65,11 +69,11 @@ bool WavFile::ReadHeader(std::uint64_t fileSize) {
     if (!m_file.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
         !IsId(&riff[0], "RIFF")) {
         TraceWriter("Not a RIFF format file\n");
-        return false;
+        return Refuse("it is not a WAV file (no RIFF header)");
     }
     if (!IsId(&riff[8], "WAVE")) {
         TraceWriter("Not a WAVE file\n");
-        return false;
+        return Refuse("it is a RIFF file but not a WAV file");
     }
     const std::uint64_t riffEnd = 8 + static_cast<std::uint64_t>(U32At(&riff[4]));
     std::uint64_t position = riff.size();
@@ -78,7 +82,7 @@ bool WavFile::ReadHeader(std::uint64_t fileSize) {
         std::array<std::uint8_t, kChunkHeaderBytes> header{};
         if (!m_file.read(reinterpret_cast<char*>(header.data()), header.size())) {
             TraceWriter("No Data Chunk\n");
-            return false;
+            return Refuse("it holds no sound data");
         }
         const std::uint32_t size = U32At(&header[4]);
         const std::uint64_t bodyStart = position + kChunkHeaderBytes;
@@ -91,7 +95,7 @@ bool WavFile::ReadHeader(std::uint64_t fileSize) {
             position = bodyStart + size;
             if (position >= riffEnd || position >= fileSize) {
                 TraceWriter("No Data Chunk\n");
-                return false;
+                return Refuse("it holds no sound data");
             }
             m_file.seekg(static_cast<std::streamoff>(position));
         } else if (IsId(&header[0], "data") && haveFormat) {
@@ -99,7 +103,7 @@ bool WavFile::ReadHeader(std::uint64_t fileSize) {
             return AcceptDataChunk(bodyStart, size, fileSize);
         } else {
             TraceWriter("Unknown Chunk\n");
-            return false;
+            return Refuse("it holds a part other than the format and the sound data");
         }
     }
 }
@@ -109,7 +113,7 @@ bool WavFile::ReadFormatChunk(std::uint32_t chunkSize) {
     if (chunkSize < fields.size() ||
         !m_file.read(reinterpret_cast<char*>(fields.data()), fields.size())) {
         TraceWriter("Format Chunk too short\n");
-        return false;
+        return Refuse("its format description is cut short");
     }
     const std::uint16_t formatTag = U16At(&fields[0]);
     const std::uint16_t channels = U16At(&fields[2]);
@@ -117,22 +121,26 @@ bool WavFile::ReadFormatChunk(std::uint32_t chunkSize) {
     const std::uint16_t bitsPerSample = U16At(&fields[14]);
     if (formatTag != kFormatPcm) {
         TraceWriter("Format tag %u unsupported\n", formatTag);
-        return false;
+        return Refuse("it is compressed (format " + std::to_string(formatTag) +
+                      "); only uncompressed PCM sound can be used");
     }
     TraceWriter("WAVE_FORMAT_PCM\n");
     // The movie states one channel or two in a single bit.
     if (channels != 1 && channels != 2) {
         TraceWriter("%u channels unsupported\n", channels);
-        return false;
+        return Refuse("it has " + std::to_string(channels) +
+                      " channels; only mono and stereo can be used");
     }
     if (!RateCode(sampleRate, m_format.rateCode)) {
         TraceWriter("Sample rate %u unsupported\n", sampleRate);
-        return false;
+        return Refuse("its sample rate of " + std::to_string(sampleRate) +
+                      " Hz is not one of 5.5, 11, 22 or 44 kHz");
     }
     // Other depths would be read as 8-bit samples, which is noise.
     if (bitsPerSample != 8 && bitsPerSample != 16) {
         TraceWriter("%u bits per sample unsupported\n", bitsPerSample);
-        return false;
+        return Refuse("it has " + std::to_string(bitsPerSample) +
+                      "-bit samples; only 8 and 16 bits can be used");
     }
     m_format.sixteenBit = bitsPerSample == 16;
     m_format.stereo = channels == 2;
@@ -143,16 +151,21 @@ bool WavFile::AcceptDataChunk(std::uint64_t dataStart, std::uint32_t dataSize,
                               std::uint64_t fileSize) {
     if (dataStart + dataSize > fileSize) {
         TraceWriter("Data Chunk larger than the file\n");
-        return false;
+        return Refuse("its sound data is cut short (the file is damaged)");
     }
     if (dataSize > kMaxWavDataBytes) {
         TraceWriter("Data Chunk too large\n");
-        return false;
+        return Refuse("its sound data is larger than the 256 MiB a movie can carry");
     }
     // A trailing partial frame is left out.
     m_frameCount = static_cast<std::uint32_t>(dataSize / FrameBytes());
     m_framesLeft = m_frameCount;
     return true;
+}
+
+bool WavFile::Refuse(std::string problem) {
+    m_problem = std::move(problem);
+    return false;
 }
 
 std::size_t WavFile::FrameBytes() const {

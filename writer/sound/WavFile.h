@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace quillot {
@@ -31,6 +32,9 @@ public:
     explicit WavFile(const std::filesystem::path& path);
 
     Status GetStatus() const { return m_status; }
+    // Why the file cannot be used, for the user (\"it is not a WAV file\"):
+    // empty when it is Ready.
+    const std::string& Problem() const { return m_problem; }
     const WavFormat& Format() const { return m_format; }
     std::uint32_t FrameCount() const { return m_frameCount; }
 
@@ -43,9 +47,12 @@ private:
     bool ReadFormatChunk(std::uint32_t chunkSize);
     bool AcceptDataChunk(std::uint64_t dataStart, std::uint32_t dataSize, std::uint64_t fileSize);
     std::size_t FrameBytes() const;
+    // Keeps the reason and returns false, for the header checks.
+    bool Refuse(std::string problem);
 
     std::ifstream m_file;
     Status m_status = Status::CannotOpen;
+    std::string m_problem;
     WavFormat m_format;
     std::uint32_t m_frameCount = 0;
     std::uint32_t m_framesLeft = 0;

@@ -25,17 +25,30 @@ GlyphOutline BuildOutline(const std::string& faceName, const std::string& text,
 }
 
 // A character whose outline could not be had was skipped: the call goes on,
-// and the caller learns of it through S_FALSE.
-HRESULT OutlineResult(const GlyphOutline& outline) { return outline.Complete() ? S_OK : S_FALSE; }
+// and the caller learns of it through S_FALSE and the problem.
+HRESULT OutlineResult(const GlyphOutline& outline, const std::string& faceName,
+                      std::string& problem) {
+    if (outline.Complete())
+        return S_OK;
+    problem = "Some characters have no outline in the font \"" + faceName + "\" and are left out.";
+    return S_FALSE;
+}
 
 // The font offset table holds 16-bit offsets; a glyph beyond them is refused.
 HRESULT AddOutlineGlyph(EmbeddedFont& font, const GlyphOutline& outline, std::int32_t code,
-                        std::int32_t advance) {
+                        std::int32_t advance, const std::string& faceName, std::string& problem) {
     if (!font.AddGlyph(outline.Records(), code, advance)) {
         TraceWriter("Font full: glyph %d not added\n", code);
+        problem = "The font \"" + faceName + "\" is full: its glyph outlines pass the 64 KiB a " +
+                  "movie's font can hold.";
         return E_FAIL;
     }
-    return OutlineResult(outline);
+    return OutlineResult(outline, faceName, problem);
+}
+
+std::string FaceNameTooLong(const std::string& name) {
+    return "The font name \"" + name.substr(0, 40) + "...\" is longer than the " +
+           std::to_string(EmbeddedFont::kMaxFaceNameBytes) + " bytes a movie can hold.";
 }
 
 } // namespace
@@ -43,7 +56,7 @@ HRESULT AddOutlineGlyph(EmbeddedFont& font, const GlyphOutline& outline, std::in
 HRESULT swfObject::MakeFont(const std::string& name) {
     Delete();
     if (name.size() > EmbeddedFont::kMaxFaceNameBytes) {
-        return E_INVALIDARG;
+        return Refuse(E_INVALIDARG, FaceNameTooLong(name));
     }
     Replace(std::make_unique<FontObject>(std::make_shared<EmbeddedFont>(name)), ObjectKind::Font);
     return S_OK;
@@ -58,7 +71,10 @@ HRESULT swfObject::AddGlyph(const std::string& font, const std::string& Text,
         return S_OK;
     }
     const GlyphOutline outline = BuildOutline(font, Text);
-    return AddOutlineGlyph(fontObject->Font(), outline, unicode, outline.Advance());
+    std::string problem;
+    return Refuse(
+        AddOutlineGlyph(fontObject->Font(), outline, unicode, outline.Advance(), font, problem),
+        problem);
 }
 
 HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text,
@@ -67,7 +83,10 @@ HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text,
     if (fontObject == nullptr) {
         return S_OK;
     }
-    return AddOutlineGlyph(fontObject->Font(), BuildOutline(font, Text), unicode, advance);
+    std::string problem;
+    return Refuse(AddOutlineGlyph(fontObject->Font(), BuildOutline(font, Text), unicode, advance,
+                                  font, problem),
+                  problem);
 }
 
 // Measuring is a query: it leaves the object, its kind included, as it was.
@@ -75,18 +94,19 @@ HRESULT swfObject::GetTextWidth(const std::string& font, const std::string& Text
                                 std::int32_t& width) {
     const GlyphOutline outline = BuildOutline(font, Text, OutlineDetail::BoundsOnly);
     width = outline.Advance();
-    return OutlineResult(outline);
+    std::string problem;
+    return Refuse(OutlineResult(outline, font, problem), problem);
 }
 
 // The font is taken before this object is emptied, so an object may be made
 // into a text of its own font; the text shares the font from then on.
 HRESULT swfObject::MakeText(const std::string& Text, swfObject* pUnkz) {
     if (pUnkz == nullptr) {
-        return E_POINTER;
+        return Refuse(E_POINTER, "A text needs a font object, and none was given.");
     }
     const auto* fontObject = pUnkz->InternalAs<FontObject>(ObjectKind::Font);
     if (fontObject == nullptr) {
-        return E_INVALIDARG;
+        return Refuse(E_INVALIDARG, "The object given as the text's font holds no font.");
     }
     std::shared_ptr<EmbeddedFont> font = fontObject->SharedFont();
     Delete();
@@ -108,11 +128,14 @@ HRESULT swfObject::MakeTextSimple(const std::string& fontname, const std::string
                                   std::int32_t x, std::int32_t y, std::int32_t size) {
     Delete();
     if (fontname.size() > EmbeddedFont::kMaxFaceNameBytes) {
-        return E_INVALIDARG;
+        return Refuse(E_INVALIDARG, FaceNameTooLong(fontname));
     }
     auto font = std::make_shared<EmbeddedFont>(fontname);
     const GlyphOutline outline = BuildOutline(fontname, Text);
-    const HRESULT added = AddOutlineGlyph(*font, outline, kSimpleTextCode, outline.Advance());
+    std::string problem;
+    const HRESULT added = Refuse(
+        AddOutlineGlyph(*font, outline, kSimpleTextCode, outline.Advance(), fontname, problem),
+        problem);
     if (Failed(added)) {
         return added;
     }

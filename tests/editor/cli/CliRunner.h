@@ -22,6 +22,11 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& arguments);
 
+// Runs `program`, a copy of joyvane-cli placed where a test needs it (with
+// companion programs of its own beside it).
+CliResult RunProgram(const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments);
+
 using testsupport::ScratchFolder;
 
 } // namespace clitest

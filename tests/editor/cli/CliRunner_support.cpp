@@ -43,8 +43,13 @@ std::vector<std::string> CliResult::outLines() const { return Lines(out); }
 std::vector<std::string> CliResult::errorLines() const { return Lines(error); }
 
 CliResult RunCli(const std::vector<std::string>& arguments) {
+    return RunProgram(std::filesystem::path(JOYVANE_BIN_DIR) / "joyvane-cli", arguments);
+}
+
+CliResult RunProgram(const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments) {
     ScratchFolder scratch;
-    std::string command = ShellQuoted(std::string(JOYVANE_BIN_DIR) + "/joyvane-cli");
+    std::string command = ShellQuoted(program.string());
     for (const std::string& argument : arguments) {
         command += " " + ShellQuoted(argument);
     }

@@ -9,6 +9,7 @@ namespace generation_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr int kSound = 1;
@@ -39,8 +40,11 @@ TEST(TFlashSound, MissingMediaFileIsReportedAndGenerationGoesOn) {
     CompiledCard card(CardXml(SoundXml({}) + TextXml({})));
     card.MakeSwf();
     EXPECT_THAT(card.pool->Of("MakeSound"), IsEmpty());
-    EXPECT_THAT(card.host.Reports(), ElementsAre(HeadlessHost::Report{
-                                         "Sound_1", std::string(TFlashSound::kErrorMessage)}));
+    ASSERT_EQ(card.host.Reports().size(), 1u);
+    const HeadlessHost::Report& report = card.host.Reports()[0];
+    EXPECT_EQ(report.objectName, "Sound_1");
+    EXPECT_EQ(report.message, TFlashSound::kErrorMessage);
+    EXPECT_THAT(report.reason, HasSubstr("Sound_1.wav is missing")) << report.reason;
     EXPECT_EQ(card.pool->Of("MakeFont").size(), 1u);
 }
 

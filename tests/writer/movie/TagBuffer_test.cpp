@@ -46,5 +46,22 @@ TEST(TagBuffer, SplicesExternalBlocksWithoutCopyingThemIn) {
     EXPECT_EQ(file.Flatten(), (Bytes{0, 1, 9, 9, 9, 2}));
 }
 
+#ifndef NDEBUG
+// Debug builds stop at a value cut to its field instead of writing a corrupt
+// record; the edges of each range still pass.
+TEST(TagBufferDeathTest, RefusesValuesWiderThanTheirField) {
+    TagBuffer buffer;
+    buffer.WriteBits(7, 3);
+    buffer.WriteSignedBits(-4, 3);
+    buffer.WriteSignedBits(3, 3);
+    buffer.WriteBits(0xFFFFFFFF, 32);
+    buffer.WriteSignedBits(0, 0);
+    EXPECT_DEATH(buffer.WriteBits(8, 3), "does not fit");
+    EXPECT_DEATH(buffer.WriteSignedBits(4, 3), "does not fit");
+    EXPECT_DEATH(buffer.WriteSignedBits(-5, 3), "does not fit");
+    EXPECT_DEATH(buffer.WriteBits(1, 0), "does not fit");
+}
+#endif
+
 } // namespace
 } // namespace quillot

@@ -10,6 +10,7 @@
 #include "viewer/swf/Shape.h"
 #include "writer/WriterTest_support.h"
 #include "writer/interactive/swfAction.h"
+#include "writer/movie/MovieModel.h"
 #include "writer/objects/swfObject.h"
 
 namespace quillot {

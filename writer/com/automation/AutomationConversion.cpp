@@ -1,30 +1,21 @@
 #include "writer/com/automation/AutomationConversion.h"
 
-#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "writer/com/automation/AutomationString.h"
+#include "writer/movie/IntegerArguments.h"
 
 namespace quillot::com {
-
-double RoundHalfToEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) {
-        return 2.0 * std::round(value / 2.0);
-    }
-    return std::round(value);
-}
 
 namespace {
 
 HRESULT FromReal(double real, std::int64_t minimum, std::int64_t maximum, std::int64_t& value) {
-    if (std::isnan(real)) {
+    const std::optional<std::int64_t> rounded = RoundedInRange(real, minimum, maximum);
+    if (!rounded) {
         return DISP_E_OVERFLOW;
     }
-    const double rounded = RoundHalfToEven(real);
-    if (rounded < static_cast<double>(minimum) || rounded > static_cast<double>(maximum)) {
-        return DISP_E_OVERFLOW;
-    }
-    value = static_cast<std::int64_t>(rounded);
+    value = *rounded;
     return S_OK;
 }
 

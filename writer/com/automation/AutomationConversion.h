@@ -6,15 +6,12 @@
 #include "writer/com/automation/AutomationTypes.h"
 #include "writer/com/automation/ResultCodes.h"
 
-// The one place where automation values become the writer's argument types,
-// whoever the caller is. Integers of any width pass when they fit; reals are
-// rounded to the nearest integer, halves to the even neighbour, so 2.5 gives
-// 2, 3.5 gives 4 and -2.5 gives -2. A value that does not fit its parameter
-// (256 for a byte) fails with DISP_E_OVERFLOW and anything that is not a
-// number with DISP_E_TYPEMISMATCH, so a bad value never reaches the writer.
+// Where automation values become the writer's argument types, by the rules
+// of writer/movie/IntegerArguments.h. Integers of any width pass when they
+// fit; reals are rounded. A value that does not fit its parameter (256 for a
+// byte) fails with DISP_E_OVERFLOW and anything that is not a number with
+// DISP_E_TYPEMISMATCH, so a bad value never reaches the writer.
 namespace quillot::com {
-
-double RoundHalfToEven(double value);
 
 HRESULT ToInt32(const VARIANT& argument, std::int32_t& value);
 HRESULT ToInt16(const VARIANT& argument, std::int16_t& value);
