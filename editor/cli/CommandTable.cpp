@@ -6,6 +6,7 @@ namespace cli {
 // its declaration and one row of the table.
 int RunDump(CommandContext& context);
 int RunCompile(CommandContext& context);
+int RunRender(CommandContext& context);
 int RunPack(CommandContext& context);
 int RunUnpack(CommandContext& context);
 int RunProbe(CommandContext& context);
@@ -17,6 +18,8 @@ namespace {
 constexpr Command Table[] = {
     {"dump", "MOVIE.swf", "print a movie's header and its tags, frame by frame", RunDump},
     {"compile", "CARD.jvd [-o MOVIE.swf]", "compile a saved card into a movie", RunCompile},
+    {"render", "MOVIE.swf [--frame N | --all] [--size WxH] -o OUT.png",
+     "draw frames of a movie to PNG files", RunRender},
     {"pack", "MOVIE.swf [--screen-saver] [-o OUT]",
      "pack a movie into a self-running card (.exe) or a screen-saver file (.scr)", RunPack},
     {"unpack", "CARD.exe [-o MOVIE.swf]", "take the movie out of a self-running card", RunUnpack},

@@ -12,7 +12,7 @@ namespace {
 // The low four bits name the states; the high ones are reserved in version 5.
 constexpr uint8_t StateBits = 0x0F;
 
-ButtonRecord ReadButtonRecord(Reader& body, uint8_t flags) {
+ButtonRecord ReadButtonRecord(Reader& body, uint8_t flags, ButtonVersion version) {
     if (flags & ~StateBits) {
         body.Fail("button record with reserved flags " + HexDigits(flags));
     }
@@ -21,7 +21,9 @@ ButtonRecord ReadButtonRecord(Reader& body, uint8_t flags) {
     record.characterId = body.U16();
     record.depth = body.U16();
     record.matrix = ReadMatrix(body);
-    record.colorTransform = ReadColorTransformWithAlpha(body);
+    if (version == ButtonVersion::Button2) {
+        record.colorTransform = ReadColorTransformWithAlpha(body);
+    }
     return record;
 }
 
@@ -68,7 +70,7 @@ DefineButton2 ReadDefineButton2(Reader& body) {
     const size_t offsetPosition = body.Position();
     const uint16_t actionOffset = body.U16();
     while (uint8_t flags = body.U8()) {
-        tag.records.push_back(ReadButtonRecord(body, flags));
+        tag.records.push_back(ReadButtonRecord(body, flags, ButtonVersion::Button2));
     }
     if (actionOffset == 0) {
         return tag;
@@ -78,6 +80,35 @@ DefineButton2 ReadDefineButton2(Reader& body) {
                   "button records");
     }
     tag.conditions = ReadConditions(body);
+    return tag;
+}
+
+DefineButton2 ReadDefineButton(Reader& body) {
+    DefineButton2 tag;
+    tag.buttonId = body.U16();
+    while (uint8_t flags = body.U8()) {
+        tag.records.push_back(ReadButtonRecord(body, flags, ButtonVersion::Button1));
+    }
+    tag.conditions.push_back({ButtonCondition::OverDownToOverUp, ReadActionRecords(body)});
+    return tag;
+}
+
+DefineButtonCxform ReadDefineButtonCxform(Reader& body) {
+    DefineButtonCxform tag;
+    tag.buttonId = body.U16();
+    tag.colorTransform = ReadColorTransform(body);
+    return tag;
+}
+
+DefineButtonSound ReadDefineButtonSound(Reader& body) {
+    DefineButtonSound tag;
+    tag.buttonId = body.U16();
+    for (ButtonSound& sound : tag.sounds) {
+        sound.soundId = body.U16();
+        if (sound.soundId != 0) {
+            sound.info = ReadSoundInfo(body);
+        }
+    }
     return tag;
 }
 

@@ -9,12 +9,31 @@ namespace swf {
 
 namespace {
 
-std::array<int32_t, 4> ReadTerms(Reader& reader, unsigned bits) {
-    std::array<int32_t, 4> terms{};
-    for (int32_t& term : terms) {
-        term = reader.SignedBits(bits);
+constexpr int32_t IdentityMultiply = 256;
+
+std::array<int32_t, 4> ReadTerms(Reader& reader, unsigned bits, size_t count, int32_t alphaTerm) {
+    std::array<int32_t, 4> terms{0, 0, 0, alphaTerm};
+    for (size_t index = 0; index < count; ++index) {
+        terms[index] = reader.SignedBits(bits);
     }
     return terms;
+}
+
+// CXFORM and CXFORMWITHALPHA differ only in the number of terms per set.
+ColorTransformWithAlpha ReadTransform(Reader& reader, size_t termCount) {
+    reader.Align();
+    bool hasAdd = reader.Flag();
+    bool hasMultiply = reader.Flag();
+    unsigned bits = reader.Bits(4);
+    ColorTransformWithAlpha transform;
+    if (hasMultiply) {
+        transform.multiply = ReadTerms(reader, bits, termCount, IdentityMultiply);
+    }
+    if (hasAdd) {
+        transform.add = ReadTerms(reader, bits, termCount, 0);
+    }
+    reader.Align();
+    return transform;
 }
 
 void PrintTerms(std::ostream& out, const char* label, const std::array<int32_t, 4>& terms) {
@@ -52,20 +71,10 @@ Rgba ReadRgba(Reader& reader) {
 }
 
 ColorTransformWithAlpha ReadColorTransformWithAlpha(Reader& reader) {
-    reader.Align();
-    bool hasAdd = reader.Flag();
-    bool hasMultiply = reader.Flag();
-    unsigned bits = reader.Bits(4);
-    ColorTransformWithAlpha transform;
-    if (hasMultiply) {
-        transform.multiply = ReadTerms(reader, bits);
-    }
-    if (hasAdd) {
-        transform.add = ReadTerms(reader, bits);
-    }
-    reader.Align();
-    return transform;
+    return ReadTransform(reader, 4);
 }
+
+ColorTransformWithAlpha ReadColorTransform(Reader& reader) { return ReadTransform(reader, 3); }
 
 std::ostream& operator<<(std::ostream& out, const Rgb& color) {
     return out << Hex({color.red, color.green, color.blue});

@@ -32,6 +32,8 @@ struct ColorTransformWithAlpha {
 Rgb ReadRgb(Reader& reader);
 Rgba ReadRgba(Reader& reader);
 ColorTransformWithAlpha ReadColorTransformWithAlpha(Reader& reader);
+// CXFORM: the same without alpha terms, which read as the identity.
+ColorTransformWithAlpha ReadColorTransform(Reader& reader);
 
 std::ostream& operator<<(std::ostream& out, const Rgb& color);
 std::ostream& operator<<(std::ostream& out, const Rgba& color);

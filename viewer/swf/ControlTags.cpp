@@ -2,6 +2,7 @@
 
 #include "viewer/swf/HexText.h"
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagNames.h"
 
 #include <ostream>
 
@@ -20,6 +21,14 @@ RemoveObject ReadRemoveObject(Reader& body) {
     return tag;
 }
 
+RemoveObject ReadRemoveObject2(Reader& body) {
+    RemoveObject tag;
+    tag.depth = body.U16();
+    return tag;
+}
+
+std::string ReadFrameLabel(Reader& body) { return body.String(); }
+
 std::ostream& operator<<(std::ostream& out, const End&) { return out << "End"; }
 
 std::ostream& operator<<(std::ostream& out, const ShowFrame&) { return out << "ShowFrame"; }
@@ -35,7 +44,11 @@ std::ostream& operator<<(std::ostream& out, const RemoveObject& tag) {
 std::ostream& operator<<(std::ostream& out, const UnknownTag& tag) {
     // The first bytes are enough to recognise a tag; long bodies are elided.
     constexpr size_t Shown = 16;
-    out << "UnknownTag code " << tag.code << ", " << tag.body.size() << " byte(s)";
+    // Tags the player reads but this listing does not decode still show their
+    // format name.
+    const std::string_view name = TagName(tag.code);
+    out << (name == "Unknown" ? "UnknownTag" : name) << " code " << tag.code << ", "
+        << tag.body.size() << " byte(s)";
     if (!tag.body.empty()) {
         out << ":";
     }

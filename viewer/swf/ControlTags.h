@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace swf {
@@ -44,6 +45,10 @@ End ReadEnd(Reader& body);
 ShowFrame ReadShowFrame(Reader& body);
 SetBackgroundColor ReadSetBackgroundColor(Reader& body);
 RemoveObject ReadRemoveObject(Reader& body);
+// RemoveObject2 (28) names only the depth; the character reads as 0.
+RemoveObject ReadRemoveObject2(Reader& body);
+// FrameLabel (43): the label; a named-anchor flag that may follow is ignored.
+std::string ReadFrameLabel(Reader& body);
 
 std::ostream& operator<<(std::ostream& out, const End& tag);
 std::ostream& operator<<(std::ostream& out, const ShowFrame& tag);

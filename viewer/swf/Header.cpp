@@ -79,9 +79,10 @@ std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file) {
         throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
     }
     uint32_t fileLength = FileLengthField(file);
-    if (fileLength > MaxInflatedLength) {
+    if (fileLength > limits::kMaxInflatedBytes) {
         throw ReadError("compressed movie claims " + std::to_string(fileLength) +
-                            " bytes, more than the limit of " + std::to_string(MaxInflatedLength),
+                            " bytes, more than the limit of " +
+                            std::to_string(limits::kMaxInflatedBytes) + " (kMaxInflatedBytes)",
                         std::nullopt, 4);
     }
     std::vector<uint8_t> movie(file.begin(), file.begin() + SignatureAndLength);

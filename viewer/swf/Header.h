@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/swf/Geometry.h"
+#include "viewer/swf/ReadLimits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +24,9 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
-// The largest uncompressed movie we accept from a CWS file.
-inline constexpr size_t MaxInflatedLength = 256u << 20;
-
 // The movie's bytes in uncompressed (FWS-layout) form: the input itself for
 // "FWS", the first 8 bytes plus the inflated rest for "CWS". Inflating stops
-// at the header's file length (at most MaxInflatedLength). Throws ReadError on
+// at the header's file length (at most limits::kMaxInflatedBytes). Throws ReadError on
 // an unknown signature or a damaged or short compressed stream.
 std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file);
 

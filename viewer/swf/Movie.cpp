@@ -2,6 +2,7 @@
 
 #include "viewer/swf/ReadError.h"
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagIndex.h"
 #include "viewer/swf/TagNames.h"
 
 #include <cerrno>
@@ -13,14 +14,24 @@ namespace swf {
 
 namespace {
 
+// The same tag and frame limits as the player's index, so that printing a
+// movie costs no more than playing it.
 std::vector<Tag> ReadTags(std::span<const uint8_t> movie, size_t headerLength) {
     Reader stream(movie.subspan(headerLength), headerLength);
     std::vector<Tag> tags;
+    TagBudget budget;
+    size_t frames = 0;
     do {
         if (stream.AtEnd()) {
             stream.Fail("the movie ends without an End tag");
         }
         tags.push_back(ReadTag(stream));
+        budget.Take(tags.back().code, tags.back().offset);
+        if (tags.back().code == TagCode::ShowFrame && ++frames > limits::kMaxFrames) {
+            throw ReadError("more than " + std::to_string(limits::kMaxFrames) +
+                                " frames (kMaxFrames)",
+                            TagCode::ShowFrame, tags.back().offset);
+        }
     } while (tags.back().code != TagCode::End);
     return tags;
 }
@@ -53,10 +64,14 @@ Movie ReadMovie(std::span<const uint8_t> file) {
     return movie;
 }
 
-Movie ReadMovieFile(const std::filesystem::path& path) {
+std::vector<uint8_t> ReadMovieBytes(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         throw std::runtime_error("cannot read " + path.string() + ": it is a folder");
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("cannot read " + path.string() + ": it is not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
@@ -66,16 +81,19 @@ Movie ReadMovieFile(const std::filesystem::path& path) {
     char buffer[64 * 1024];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-        if (bytes.size() > MaxInflatedLength) {
+        if (bytes.size() > limits::kMaxInflatedBytes) {
             throw std::runtime_error(path.string() + " is larger than the limit of " +
-                                     std::to_string(MaxInflatedLength) + " bytes");
+                                     std::to_string(limits::kMaxInflatedBytes) +
+                                     " bytes (kMaxInflatedBytes)");
         }
     }
     if (file.bad()) {
         throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
     }
-    return ReadMovie(bytes);
+    return bytes;
 }
+
+Movie ReadMovieFile(const std::filesystem::path& path) { return ReadMovie(ReadMovieBytes(path)); }
 
 std::vector<std::vector<const Tag*>> TagsByFrame(const Movie& movie) {
     std::vector<std::vector<const Tag*>> frames;

@@ -23,8 +23,11 @@ struct Movie {
 // length, a tag reaching past the end, a body not consumed exactly by its
 // decoder, or a stream without End gives a ReadError.
 Movie ReadMovie(std::span<const uint8_t> file);
+// The bytes of a movie file: a regular file within limits::kMaxInflatedBytes,
+// else a std::runtime_error.
+std::vector<uint8_t> ReadMovieBytes(const std::filesystem::path& path);
 // Reads the file and decodes it. A file that cannot be read (missing, a
-// folder, larger than MaxInflatedLength) is a std::runtime_error; a bad movie
+// folder, larger than limits::kMaxInflatedBytes) is a std::runtime_error; a bad movie
 // is a ReadError.
 Movie ReadMovieFile(const std::filesystem::path& path);
 

@@ -1,45 +1,111 @@
 #include "viewer/swf/PlaceObject2.h"
 
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagNames.h"
 
 #include <ostream>
 
 namespace swf {
 
-PlaceObject2 ReadPlaceObject2(Reader& body) {
-    // Flags, most significant bit first.
-    bool hasClipActions = body.Flag();
-    bool hasClipDepth = body.Flag();
-    bool hasName = body.Flag();
-    bool hasRatio = body.Flag();
-    bool hasColorTransform = body.Flag();
-    bool hasMatrix = body.Flag();
-    bool hasCharacter = body.Flag();
-    PlaceObject2 tag;
-    tag.move = body.Flag();
-    tag.depth = body.U16();
-    if (hasCharacter) {
+namespace {
+
+// The flags byte of PlaceObject2 and PlaceObject3, most significant bit first.
+struct PlaceFlags {
+    bool clipActions = false, clipDepth = false, name = false, ratio = false;
+    bool colorTransform = false, matrix = false, character = false, move = false;
+};
+
+PlaceFlags ReadPlaceFlags(Reader& body) {
+    PlaceFlags flags;
+    flags.clipActions = body.Flag();
+    flags.clipDepth = body.Flag();
+    flags.name = body.Flag();
+    flags.ratio = body.Flag();
+    flags.colorTransform = body.Flag();
+    flags.matrix = body.Flag();
+    flags.character = body.Flag();
+    flags.move = body.Flag();
+    return flags;
+}
+
+// The fields after the depth (and PlaceObject3's class name).
+void ReadPlaceFields(Reader& body, const PlaceFlags& flags, PlaceObject2& tag) {
+    if (flags.character) {
         tag.characterId = body.U16();
     }
-    if (hasMatrix) {
+    if (flags.matrix) {
         tag.matrix = ReadMatrix(body);
     }
-    if (hasColorTransform) {
+    if (flags.colorTransform) {
         tag.colorTransform = ReadColorTransformWithAlpha(body);
     }
-    if (hasRatio) {
+    if (flags.ratio) {
         tag.ratio = body.U16();
     }
-    if (hasName) {
+    if (flags.name) {
         tag.name = body.String();
     }
-    if (hasClipDepth) {
+    if (flags.clipDepth) {
         tag.clipDepth = body.U16();
     }
-    if (hasClipActions) {
+}
+
+constexpr uint8_t kHasClassName = 0x08;
+constexpr uint8_t kHasImage = 0x10;
+
+PlaceObject2 ReadPlaceObject3(Reader& body) {
+    const PlaceFlags flags = ReadPlaceFlags(body);
+    const uint8_t moreFlags = body.U8();
+    PlaceObject2 tag;
+    tag.move = flags.move;
+    tag.depth = body.U16();
+    if ((moreFlags & kHasClassName) || ((moreFlags & kHasImage) && flags.character)) {
+        body.String();
+    }
+    ReadPlaceFields(body, flags, tag);
+    return tag;
+}
+
+PlaceObject2 ReadPlaceObject1(Reader& body) {
+    PlaceObject2 tag;
+    tag.characterId = body.U16();
+    tag.depth = body.U16();
+    tag.matrix = ReadMatrix(body);
+    if (!body.AtEnd()) {
+        tag.colorTransform = ReadColorTransform(body);
+    }
+    return tag;
+}
+
+} // namespace
+
+PlaceObject2 ReadPlaceObject2(Reader& body) {
+    const PlaceFlags flags = ReadPlaceFlags(body);
+    PlaceObject2 tag;
+    tag.move = flags.move;
+    tag.depth = body.U16();
+    ReadPlaceFields(body, flags, tag);
+    if (flags.clipActions) {
         body.Fail("PlaceObject2 with clip actions, which are for sprites and not supported");
     }
     return tag;
+}
+
+PlaceObject2 ReadPlacement(Reader& body, uint16_t tagCode) {
+    switch (tagCode) {
+    case TagCode::PlaceObject:
+        return ReadPlaceObject1(body);
+    case TagCode::PlaceObject3:
+        return ReadPlaceObject3(body);
+    default: {
+        const PlaceFlags flags = ReadPlaceFlags(body);
+        PlaceObject2 tag;
+        tag.move = flags.move;
+        tag.depth = body.U16();
+        ReadPlaceFields(body, flags, tag);
+        return tag;
+    }
+    }
 }
 
 std::ostream& operator<<(std::ostream& out, const PlaceObject2& tag) {

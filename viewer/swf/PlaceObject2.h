@@ -28,6 +28,11 @@ struct PlaceObject2 {
 };
 
 PlaceObject2 ReadPlaceObject2(Reader& body);
+// Any of PlaceObject, PlaceObject2 and PlaceObject3 (by `tagCode`) in the
+// form of a PlaceObject2, for a player: what a static player does not use
+// (clip actions, filters, blend modes) is left unread. A PlaceObject always
+// places a new character.
+PlaceObject2 ReadPlacement(Reader& body, uint16_t tagCode);
 
 std::ostream& operator<<(std::ostream& out, const PlaceObject2& tag);
 

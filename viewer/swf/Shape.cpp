@@ -1,7 +1,11 @@
 #include "viewer/swf/Shape.h"
 
 #include "viewer/swf/HexText.h"
+#include "viewer/swf/ReadLimits.h"
 #include "viewer/swf/Reader.h"
+#include "viewer/swf/TagNames.h"
+
+#include <algorithm>
 
 namespace swf {
 
@@ -17,17 +21,22 @@ size_t ReadStyleCount(Reader& reader, ShapeVersion version) {
     return count;
 }
 
-// DefineShape3 colours carry alpha; the older forms are opaque RGB.
+// DefineShape3 and 4 colours carry alpha; the older forms are opaque RGB.
 Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
-    if (version == ShapeVersion::Shape3) {
+    if (version >= ShapeVersion::Shape3) {
         return ReadRgba(reader);
     }
     Rgb color = ReadRgb(reader);
     return {color.red, color.green, color.blue, 0xFF};
 }
 
+constexpr uint8_t kGradientCountBits = 0x0F;
+
 std::vector<GradientRecord> ReadGradient(Reader& reader, ShapeVersion version) {
     size_t count = reader.U8();
+    if (version == ShapeVersion::Shape4) {
+        count &= kGradientCountBits;
+    }
     std::vector<GradientRecord> records;
     for (size_t index = 0; index < count; ++index) {
         GradientRecord record;
@@ -44,9 +53,13 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
     case FillType::Solid:
         return SolidFill{ReadStyleColor(reader, version)};
     case FillType::LinearGradient:
-    case FillType::RadialGradient: {
+    case FillType::RadialGradient:
+    case FillType::FocalRadialGradient: {
         GradientFill fill{type, ReadMatrix(reader), {}};
         fill.gradient = ReadGradient(reader, version);
+        if (type == FillType::FocalRadialGradient) {
+            fill.focalPoint = reader.S16();
+        }
         return fill;
     }
     case FillType::RepeatingBitmap:
@@ -62,7 +75,32 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
     }
 }
 
+constexpr unsigned kMiterJoin = 2;
+
+// LINESTYLE2: caps, join and an optional fill in place of the colour.
+LineStyle ReadLineStyle2(Reader& reader) {
+    LineStyle style;
+    style.width = reader.U16();
+    style.cap = static_cast<LineCap>(std::min(reader.Bits(2), 2u));
+    const unsigned join = reader.Bits(2);
+    style.join = static_cast<LineJoin>(std::min(join, 2u));
+    const bool hasFill = reader.Flag();
+    reader.Bits(11); // no horizontal/vertical scale, pixel hinting, reserved, no close, end cap
+    if (join == kMiterJoin) {
+        reader.U16(); // miter limit factor
+    }
+    if (hasFill) {
+        style.fill = ReadFillStyle(reader, ShapeVersion::Shape4);
+    } else {
+        style.color = ReadRgba(reader);
+    }
+    return style;
+}
+
 LineStyle ReadLineStyle(Reader& reader, ShapeVersion version) {
+    if (version == ShapeVersion::Shape4) {
+        return ReadLineStyle2(reader);
+    }
     LineStyle style;
     style.width = reader.U16();
     style.color = ReadStyleColor(reader, version);
@@ -146,36 +184,69 @@ ShapeStyles ReadShapeStyles(Reader& reader, ShapeVersion version) {
     return styles;
 }
 
-std::vector<ShapeRecord> ReadShapeRecords(Reader& reader, ShapeVersion version, uint8_t numFillBits,
-                                          uint8_t numLineBits) {
-    std::vector<ShapeRecord> records;
-    for (;;) {
+void ForEachShapeRecord(Reader& reader, ShapeVersion version, uint8_t numFillBits,
+                        uint8_t numLineBits, const std::function<void(ShapeRecord&&)>& visit) {
+    for (size_t count = 0;; ++count) {
+        if (count == limits::kMaxShapeRecords) {
+            reader.Fail("shape has more than " + std::to_string(limits::kMaxShapeRecords) +
+                        " records (kMaxShapeRecords)");
+        }
         bool isEdge = reader.Flag();
         if (!isEdge) {
             unsigned flags = reader.Bits(5);
             if (flags == 0) {
                 break;
             }
-            records.push_back(ReadStyleChange(reader, flags, version, numFillBits, numLineBits));
+            visit(ReadStyleChange(reader, flags, version, numFillBits, numLineBits));
             continue;
         }
         bool isStraight = reader.Flag();
         auto numBits = static_cast<uint8_t>(reader.Bits(4) + 2);
         if (isStraight) {
-            records.push_back(ReadStraightEdge(reader, numBits));
+            visit(ReadStraightEdge(reader, numBits));
         } else {
-            records.push_back(ReadCurvedEdge(reader, numBits));
+            visit(ReadCurvedEdge(reader, numBits));
         }
     }
     reader.Align();
+}
+
+std::vector<ShapeRecord> ReadShapeRecords(Reader& reader, ShapeVersion version, uint8_t numFillBits,
+                                          uint8_t numLineBits) {
+    std::vector<ShapeRecord> records;
+    ForEachShapeRecord(reader, version, numFillBits, numLineBits,
+                       [&records](ShapeRecord&& record) { records.push_back(std::move(record)); });
     return records;
 }
 
+ShapeVersion ShapeVersionOf(uint16_t tagCode) {
+    switch (tagCode) {
+    case TagCode::DefineShape2:
+        return ShapeVersion::Shape2;
+    case TagCode::DefineShape3:
+        return ShapeVersion::Shape3;
+    case TagCode::DefineShape4:
+        return ShapeVersion::Shape4;
+    default:
+        return ShapeVersion::Shape1;
+    }
+}
+
+ShapeHeader ReadShapeHeader(Reader& body, ShapeVersion version) {
+    ShapeHeader header;
+    header.shapeId = body.U16();
+    header.bounds = ReadRect(body);
+    if (version == ShapeVersion::Shape4) {
+        ReadRect(body); // edge bounds
+        body.U8();      // winding rule and stroke scaling flags
+    }
+    header.styles = ReadShapeStyles(body, version);
+    return header;
+}
+
 DefineShape3 ReadDefineShape3(Reader& body) {
-    DefineShape3 tag;
-    tag.shapeId = body.U16();
-    tag.bounds = ReadRect(body);
-    tag.styles = ReadShapeStyles(body, ShapeVersion::Shape3);
+    ShapeHeader header = ReadShapeHeader(body, ShapeVersion::Shape3);
+    DefineShape3 tag{header.shapeId, header.bounds, std::move(header.styles), {}};
     tag.records = ReadShapeRecords(body, ShapeVersion::Shape3, tag.styles.numFillBits,
                                    tag.styles.numLineBits);
     return tag;

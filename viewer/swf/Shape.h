@@ -4,6 +4,7 @@
 #include "viewer/swf/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <variant>
@@ -17,6 +18,7 @@ namespace FillType {
 inline constexpr uint8_t Solid = 0x00;
 inline constexpr uint8_t LinearGradient = 0x10;
 inline constexpr uint8_t RadialGradient = 0x12;
+inline constexpr uint8_t FocalRadialGradient = 0x13;
 inline constexpr uint8_t RepeatingBitmap = 0x40;
 inline constexpr uint8_t ClippedBitmap = 0x41;
 inline constexpr uint8_t NonSmoothedRepeatingBitmap = 0x42;
@@ -35,12 +37,15 @@ struct SolidFill {
     bool operator==(const SolidFill&) const = default;
 };
 
-// Fill styles 0x10 (linear) and 0x12 (radial). The gradient's count byte is
-// read whole, as the version 5 format has it.
+// Fill styles 0x10 (linear), 0x12 (radial) and 0x13 (focal radial). The
+// gradient's count byte is read whole up to DefineShape3, as the version 5
+// format has it; DefineShape4 keeps spread and interpolation modes in its high
+// bits. The focal point is 8.8 fixed point, -1 to 1 along the gradient's axis.
 struct GradientFill {
     uint8_t type = FillType::LinearGradient;
     Matrix matrix{};
     std::vector<GradientRecord> gradient{};
+    int16_t focalPoint = 0;
     bool operator==(const GradientFill&) const = default;
 };
 
@@ -54,10 +59,19 @@ struct BitmapFill {
 
 using FillStyle = std::variant<SolidFill, GradientFill, BitmapFill>;
 
-// LINESTYLE of DefineShape3: width in twips and an RGBA colour.
+// How a line ends and how its segments meet (LINESTYLE2 of DefineShape4;
+// older lines are round).
+enum class LineCap : uint8_t { Round = 0, None = 1, Square = 2 };
+enum class LineJoin : uint8_t { Round = 0, Bevel = 1, Miter = 2 };
+
+// LINESTYLE (width in twips and a colour) or LINESTYLE2, which may paint the
+// line with a fill style instead of its colour.
 struct LineStyle {
     uint16_t width = 0;
     Rgba color{};
+    LineCap cap = LineCap::Round;
+    LineJoin join = LineJoin::Round;
+    std::optional<FillStyle> fill{};
     bool operator==(const LineStyle&) const = default;
 };
 
@@ -120,8 +134,22 @@ struct DefineShape3 {
 };
 
 // Which DefineShape variant a shape body belongs to: it decides whether
-// colours carry alpha and whether style arrays may use the extended count.
-enum class ShapeVersion : uint8_t { Shape1 = 1, Shape2 = 2, Shape3 = 3 };
+// colours carry alpha, whether style arrays may use the extended count and
+// which line style record is used.
+enum class ShapeVersion : uint8_t { Shape1 = 1, Shape2 = 2, Shape3 = 3, Shape4 = 4 };
+
+// The shape tags' common header: identifier, bounds and styles; DefineShape4
+// adds the edge bounds and a flags byte, which a player does not need.
+struct ShapeHeader {
+    uint16_t shapeId = 0;
+    Rect bounds{};
+    ShapeStyles styles{};
+};
+
+// The version a shape tag code stands for (DefineShape to DefineShape4).
+ShapeVersion ShapeVersionOf(uint16_t tagCode);
+// Reads the shape header of any DefineShape tag, up to its first record.
+ShapeHeader ReadShapeHeader(Reader& body, ShapeVersion version);
 
 DefineShape3 ReadDefineShape3(Reader& body);
 // FILLSTYLEARRAY, LINESTYLEARRAY, NumFillBits, NumLineBits.
@@ -130,6 +158,11 @@ ShapeStyles ReadShapeStyles(Reader& reader, ShapeVersion version);
 // Fonts (a later issue) reuse this with zero-width style indices.
 std::vector<ShapeRecord> ReadShapeRecords(Reader& reader, ShapeVersion version, uint8_t numFillBits,
                                           uint8_t numLineBits);
+// The same records handed to `visit` one by one as they are read, so that a
+// caller can keep them in a compact form of its own. At most
+// limits::kMaxShapeRecords are read.
+void ForEachShapeRecord(Reader& reader, ShapeVersion version, uint8_t numFillBits,
+                        uint8_t numLineBits, const std::function<void(ShapeRecord&&)>& visit);
 
 std::ostream& operator<<(std::ostream& out, const FillStyle& style);
 std::ostream& operator<<(std::ostream& out, const LineStyle& style);

@@ -43,15 +43,20 @@ int SoundSettings::SampleRate() const {
     return Rates[rate & 3];
 }
 
+SoundDefinition ReadSoundDefinition(Reader& body) {
+    SoundDefinition sound;
+    sound.soundId = body.U16();
+    sound.format = static_cast<uint8_t>(body.Bits(4));
+    sound.settings = ReadSettings(body);
+    sound.sampleCount = body.U32();
+    sound.data = body.Bytes(body.Remaining());
+    return sound;
+}
+
 DefineSound ReadDefineSound(Reader& body) {
-    DefineSound tag;
-    tag.soundId = body.U16();
-    tag.format = static_cast<uint8_t>(body.Bits(4));
-    tag.settings = ReadSettings(body);
-    tag.sampleCount = body.U32();
-    auto data = body.Bytes(body.Remaining());
-    tag.data.assign(data.begin(), data.end());
-    return tag;
+    const SoundDefinition sound = ReadSoundDefinition(body);
+    return {sound.soundId, sound.format, sound.settings, sound.sampleCount,
+            std::vector<uint8_t>(sound.data.begin(), sound.data.end())};
 }
 
 SoundStreamHead ReadSoundStreamHead(Reader& body) {
@@ -70,7 +75,12 @@ SoundStreamHead ReadSoundStreamHead(Reader& body) {
 StartSound ReadStartSound(Reader& body) {
     StartSound tag;
     tag.soundId = body.U16();
-    SoundInfo& info = tag.info;
+    tag.info = ReadSoundInfo(body);
+    return tag;
+}
+
+SoundInfo ReadSoundInfo(Reader& body) {
+    SoundInfo info;
     body.Bits(2); // reserved
     info.syncStop = body.Flag();
     info.syncNoMultiple = body.Flag();
@@ -97,7 +107,7 @@ StartSound ReadStartSound(Reader& body) {
             info.envelope->push_back(point);
         }
     }
-    return tag;
+    return info;
 }
 
 std::ostream& operator<<(std::ostream& out, const SoundSettings& settings) {

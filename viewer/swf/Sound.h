@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace swf {
@@ -72,9 +73,21 @@ struct StartSound {
     bool operator==(const StartSound&) const = default;
 };
 
+// A DefineSound whose data stays in the movie's buffer, as a player passes it
+// to its sound decoders.
+struct SoundDefinition {
+    uint16_t soundId = 0;
+    uint8_t format = 0;
+    SoundSettings settings;
+    uint32_t sampleCount = 0;
+    std::span<const uint8_t> data;
+};
+
+SoundDefinition ReadSoundDefinition(Reader& body);
 DefineSound ReadDefineSound(Reader& body);
 SoundStreamHead ReadSoundStreamHead(Reader& body);
 StartSound ReadStartSound(Reader& body);
+SoundInfo ReadSoundInfo(Reader& body);
 
 std::ostream& operator<<(std::ostream& out, const SoundSettings& settings);
 std::ostream& operator<<(std::ostream& out, const DefineSound& tag);

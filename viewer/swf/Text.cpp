@@ -1,5 +1,6 @@
 #include "viewer/swf/Text.h"
 
+#include "viewer/swf/ReadLimits.h"
 #include "viewer/swf/Reader.h"
 
 #include <ostream>
@@ -15,13 +16,18 @@ constexpr uint8_t HasYOffset = 0x02;
 constexpr uint8_t HasXOffset = 0x01;
 constexpr unsigned MaxFieldBits = 32;
 
-TextStyle ReadTextStyle(Reader& body, uint8_t flags) {
+TextStyle ReadTextStyle(Reader& body, uint8_t flags, TextVersion version) {
     TextStyle style;
     if (flags & HasFont) {
         style.fontId = body.U16();
     }
     if (flags & HasColor) {
-        style.color = ReadRgba(body);
+        if (version == TextVersion::Text2) {
+            style.color = ReadRgba(body);
+        } else {
+            const Rgb color = ReadRgb(body);
+            style.color = Rgba{color.red, color.green, color.blue, 0xFF};
+        }
     }
     if (flags & HasXOffset) {
         style.xOffset = body.S16();
@@ -35,7 +41,12 @@ TextStyle ReadTextStyle(Reader& body, uint8_t flags) {
     return style;
 }
 
-GlyphRun ReadGlyphRun(Reader& body, unsigned count, const DefineText2& tag) {
+GlyphRun ReadGlyphRun(Reader& body, unsigned count, const DefineText2& tag, size_t& glyphs) {
+    glyphs += count;
+    if (glyphs > limits::kMaxGlyphsPerText) {
+        body.Fail("text has more than " + std::to_string(limits::kMaxGlyphsPerText) +
+                  " glyphs (kMaxGlyphsPerText)");
+    }
     GlyphRun run;
     for (unsigned index = 0; index < count; ++index) {
         GlyphEntry entry;
@@ -49,7 +60,9 @@ GlyphRun ReadGlyphRun(Reader& body, unsigned count, const DefineText2& tag) {
 
 } // namespace
 
-DefineText2 ReadDefineText2(Reader& body) {
+DefineText2 ReadDefineText2(Reader& body) { return ReadStaticTextRecord(body, TextVersion::Text2); }
+
+DefineText2 ReadStaticTextRecord(Reader& body, TextVersion version) {
     DefineText2 tag;
     tag.textId = body.U16();
     tag.bounds = ReadRect(body);
@@ -59,15 +72,20 @@ DefineText2 ReadDefineText2(Reader& body) {
     if (tag.glyphBits > MaxFieldBits || tag.advanceBits > MaxFieldBits) {
         body.Fail("text glyph fields wider than 32 bits");
     }
+    size_t glyphs = 0;
     for (;;) {
         const uint8_t first = body.U8();
         if (first == 0) {
             break;
         }
+        if (tag.records.size() == limits::kMaxTextRecords) {
+            body.Fail("text has more than " + std::to_string(limits::kMaxTextRecords) +
+                      " records (kMaxTextRecords)");
+        }
         if (first & 0x80) {
-            tag.records.push_back(ReadTextStyle(body, first));
+            tag.records.push_back(ReadTextStyle(body, first, version));
         } else {
-            tag.records.push_back(ReadGlyphRun(body, first, tag));
+            tag.records.push_back(ReadGlyphRun(body, first, tag, glyphs));
         }
     }
     return tag;

@@ -49,7 +49,13 @@ struct DefineText2 {
     bool operator==(const DefineText2&) const = default;
 };
 
+// DefineText (11) colours are RGB; DefineText2 (33) colours carry alpha.
+enum class TextVersion : uint8_t { Text1, Text2 };
+
 DefineText2 ReadDefineText2(Reader& body);
+// Either static text tag, in the DefineText2 form (RGB colours made opaque).
+// At most limits::kMaxTextRecords records and kMaxGlyphsPerText glyphs.
+DefineText2 ReadStaticTextRecord(Reader& body, TextVersion version);
 
 std::ostream& operator<<(std::ostream& out, const TextRecord& record);
 std::ostream& operator<<(std::ostream& out, const DefineText2& tag);

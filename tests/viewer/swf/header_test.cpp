@@ -87,7 +87,7 @@ TEST(Header, CwsWhoseStreamIsShorterThanItsLengthIsAnError) {
 TEST(Header, CwsClaimingAHugeLengthIsRefusedBeforeInflating) {
     Bytes plain = SmallMovie();
     EXPECT_NE(ReadErrorMessage(Compressed(plain, 0xFFFFFFF0)).find("limit"), std::string::npos);
-    EXPECT_NE(ReadErrorMessage(Compressed(plain, swf::MaxInflatedLength + 1)).find("limit"),
+    EXPECT_NE(ReadErrorMessage(Compressed(plain, swf::limits::kMaxInflatedBytes + 1)).find("limit"),
               std::string::npos);
 }
 

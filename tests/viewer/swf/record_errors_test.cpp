@@ -46,7 +46,7 @@ const DamagedCase DamagedCases[] = {
     {"GotoFrame payload too short", 12, {0x81, 0x01, 0x00, 0x05, 0x00}, "truncated"},
     {"action length past the tag", 12, {0x81, 0x10, 0x00, 0x05, 0x00, 0x00}, "truncated"},
     {"GetURL without terminator", 12, {0x83, 0x02, 0x00, 'a', 'b', 0x00}, "terminating"},
-    {"unknown fill style type", 32, WithFillType(RectangleShapeBody(), 0x13), "fill style"},
+    {"unknown fill style type", 32, WithFillType(RectangleShapeBody(), 0x14), "fill style"},
     {"shape without end record", 32, WithoutLastByte(RectangleShapeBody()), "truncated"},
     {"fill count beyond the body", 32, {0x01, 0x00, 0x00, 0x05, 0x00, 0x00}, "truncated"},
     {"extended fill count beyond the body",

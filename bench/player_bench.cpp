@@ -1,0 +1,183 @@
+// The player engine: frames played and drawn per second at 800 x 600 on one
+// core, and the time from a movie file to its first frame painted, for the
+// Birthday card, the busy card of generation_bench (ten 127-character texts
+// animated character by character, ten zooming pictures) and a card of ten
+// large zooming pictures. The goals: four times the movie's frame rate, and
+// the first frame within 16 ms (Birthday) and 50 ms (busy).
+#include "editor/document/CardDocument.h"
+#include "editor/document/MediaFilePath.h"
+#include "editor/generation/ClockRandomSource.h"
+#include "editor/generation/HeadlessHost.h"
+#include "editor/generation/QuillotPool.h"
+#include "editor/generation/TFlashCard.h"
+
+#include "viewer/player/Player.h"
+#include "viewer/render/FrameRenderer.h"
+#include "viewer/swf/Movie.h"
+#include "viewer/swf/MovieIndex.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+using namespace joyvane;
+
+const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
+const QSize kTarget(800, 600);
+
+// The movies are compiled once into a folder of their own.
+class BenchMovies {
+public:
+    BenchMovies()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("joyvane-player-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        Compile("birthday",
+                [](CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); });
+        Compile("busy", [](CardDocument& document) {
+            document.NewFromTemplate(TemplateFolder / "blank.jvd");
+            for (int index = 0; index < 10; ++index) {
+                AddText(document, std::string(127, 'W'), index % 2 == 0 ? "Sin" : "Come In");
+                AddPicture(document, 160, 120, TemplateFolder / "Pic_1.jpg", "Zoom In");
+            }
+        });
+        const std::filesystem::path large = m_folder / "large.jpg";
+        NoisyPicture().save(QString::fromStdString(large.string()), "JPG", 75);
+        Compile("pictures", [&large](CardDocument& document) {
+            document.NewFromTemplate(TemplateFolder / "blank.jvd");
+            for (int index = 0; index < 10; ++index) {
+                AddPicture(document, 800, 600, large, "Zoom In");
+            }
+        });
+    }
+    ~BenchMovies() { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path Movie(const std::string& name) const {
+        return m_folder / (name + ".swf");
+    }
+
+private:
+    template <class Fill> void Compile(const std::string& name, Fill fill) {
+        const std::filesystem::path cardFolder = m_folder / name;
+        std::filesystem::create_directories(cardFolder);
+        CardDocument document(cardFolder);
+        fill(document);
+        ClockRandomSource random;
+        HeadlessHost host;
+        TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
+        driver.MakeSwf(Movie(name));
+    }
+
+    static void AddText(CardDocument& document, const std::string& content, const char* effect) {
+        TXMLObjText text = document.CreateObject(ObjectKind::Text, 0).ObjType().ObjText();
+        text.SetContent(content);
+        text.SetFontName("DejaVu Sans");
+        text.SetEffectName(effect);
+    }
+
+    static void AddPicture(CardDocument& document, int width, int height,
+                           const std::filesystem::path& jpeg, const char* effect) {
+        TXMLObj object = document.CreateObject(ObjectKind::Pic, 0);
+        TXMLObjPic picture = object.ObjType().ObjPic();
+        picture.SetContent(jpeg.string());
+        picture.SetWidth(width);
+        picture.SetHeight(height);
+        picture.SetEffectName(effect);
+        std::filesystem::copy_file(
+            jpeg, MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
+            std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // 800 x 600 of coloured noise: the worst case for JPEG size and decoding.
+    static QImage NoisyPicture() {
+        QImage image(800, 600, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qRgb(x % 256, y % 256, int(random() % 256)));
+            }
+        }
+        return image;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+const BenchMovies& Movies() {
+    static BenchMovies movies;
+    return movies;
+}
+
+// Every frame of the movie in turn, each played and drawn; the movie loops.
+void FramesPerSecond(benchmark::State& state, const std::string& name) {
+    player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
+    render::FrameRenderer renderer(player);
+    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        player.Tick();
+        QPainter painter(&image);
+        renderer.Render(painter, QRectF(image.rect()));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["movie_rate"] = player.FrameRate();
+    state.counters["movie_frames"] = double(player.FrameCount());
+}
+
+// From the file on disk to the first frame painted.
+void LoadToFirstFrame(benchmark::State& state, const std::string& name) {
+    const std::filesystem::path path = Movies().Movie(name);
+    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        player::Player player(swf::IndexMovieFile(path));
+        render::FrameRenderer renderer(player);
+        QPainter painter(&image);
+        renderer.Render(painter, QRectF(image.rect()));
+    }
+    state.counters["movie_bytes"] = double(std::filesystem::file_size(path));
+}
+
+// One frame back from the last, as the Back command does: the timeline is
+// rebuilt from frame 0.
+void StepBackFromTheEnd(benchmark::State& state, const std::string& name) {
+    player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
+    const size_t last = player.FrameCount() - 1;
+    for (auto _ : state) {
+        player.GotoFrame(last);
+        player.GotoFrame(last - 1);
+    }
+}
+
+BENCHMARK_CAPTURE(FramesPerSecond, Birthday, std::string("birthday"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesPerSecond, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesPerSecond, Pictures, std::string("pictures"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Birthday, std::string("birthday"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argumentCount, arguments);
+    benchmark::Initialize(&argumentCount, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

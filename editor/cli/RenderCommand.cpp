@@ -1,0 +1,207 @@
+// joyvane-cli render MOVIE.swf [--frame N | --all] [--size WxH] -o OUT.png:
+// draws frames of a movie headless, each the state the movie reaches when it
+// plays from its first frame for that many frame times, actions included.
+#include "editor/cli/Command.h"
+
+#include "viewer/player/Player.h"
+#include "viewer/render/FrameRenderer.h"
+#include "viewer/swf/ReadError.h"
+#include "viewer/swf/ReadLimits.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: joyvane-cli render MOVIE.swf [--frame N | --all] [--size WxH] -o OUT.png\n"
+    "  --frame N   the frame reached after N frame times from the start (default 0)\n"
+    "  --all       every frame of the movie; OUT is a folder for frame_NNNNN.png files\n"
+    "  --size WxH  the picture size in pixels (default: the stage size)\n";
+constexpr double kTwipsPerPixel = 20.0;
+constexpr int kMaxEdge = 8192;
+
+struct RenderArguments {
+    std::filesystem::path movie;
+    std::filesystem::path output;
+    size_t frame = 0;
+    bool all = false;
+    std::optional<QSize> size;
+};
+
+std::optional<size_t> ParseCount(const std::string& text) {
+    size_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<QSize> ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    auto width = ParseCount(text.substr(0, cross));
+    auto height = ParseCount(text.substr(cross + 1));
+    if (!width || !height || *width == 0 || *height == 0 || *width > kMaxEdge ||
+        *height > kMaxEdge) {
+        return std::nullopt;
+    }
+    return QSize(int(*width), int(*height));
+}
+
+// Returns the parsed arguments or a message saying what is wrong.
+std::optional<RenderArguments> Parse(const std::vector<std::string>& arguments,
+                                     std::string& problem) {
+    RenderArguments parsed;
+    bool frameGiven = false;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        if (argument == "--all") {
+            parsed.all = true;
+        } else if (argument == "--frame" && hasValue) {
+            auto frame = ParseCount(arguments[++index]);
+            if (!frame || *frame > swf::limits::kMaxFrames) {
+                problem = "--frame needs a frame number from 0 to " +
+                          std::to_string(swf::limits::kMaxFrames);
+                return std::nullopt;
+            }
+            parsed.frame = *frame;
+            frameGiven = true;
+        } else if (argument == "--size" && hasValue) {
+            parsed.size = ParseSize(arguments[++index]);
+            if (!parsed.size) {
+                problem = "--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxEdge);
+                return std::nullopt;
+            }
+        } else if (argument == "-o" && hasValue) {
+            parsed.output = arguments[++index];
+        } else if (!argument.starts_with("-") && parsed.movie.empty()) {
+            parsed.movie = argument;
+        } else {
+            problem = "unexpected argument \"" + argument.substr(0, 100) + "\"";
+            return std::nullopt;
+        }
+    }
+    if (parsed.movie.empty() || parsed.output.empty()) {
+        problem = "a movie and -o OUT are needed";
+        return std::nullopt;
+    }
+    if (parsed.all && frameGiven) {
+        problem = "--frame and --all exclude each other";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+QSize StageSize(const player::Player& player) {
+    const swf::Rect& stage = player.Movie().header.frameRect;
+    const int width = int(std::ceil((stage.xmax - stage.xmin) / kTwipsPerPixel));
+    const int height = int(std::ceil((stage.ymax - stage.ymin) / kTwipsPerPixel));
+    return QSize(std::clamp(width, 1, kMaxEdge), std::clamp(height, 1, kMaxEdge));
+}
+
+// Written whole or not at all, and only over a regular file.
+void SavePng(const QImage& image, const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        throw std::runtime_error(path.string() + " exists and is not a regular file");
+    }
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        throw std::runtime_error("cannot write " + path.string() + ": " +
+                                 file.errorString().toStdString());
+    }
+}
+
+std::filesystem::path FramePath(const std::filesystem::path& folder, size_t frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05zu.png", frame);
+    return folder / name;
+}
+
+// Renders and returns what the movie could not show, which the picture lacks.
+std::vector<std::string> RenderFrames(const RenderArguments& arguments, std::ostream& out) {
+    player::Player player(swf::IndexMovieFile(arguments.movie));
+    render::FrameRenderer renderer(player);
+    const QSize size = arguments.size.value_or(StageSize(player));
+    if (!arguments.all) {
+        for (size_t tick = 0; tick < arguments.frame; ++tick) {
+            player.Tick();
+        }
+        SavePng(renderer.RenderImage(size), arguments.output);
+        out << "frame " << player.CurrentFrame() << " written to " << arguments.output.string()
+            << "\n";
+        return player.Problems().Lines();
+    }
+    std::filesystem::create_directories(arguments.output);
+    for (size_t tick = 0; tick < player.FrameCount(); ++tick) {
+        if (tick > 0) {
+            player.Tick();
+        }
+        SavePng(renderer.RenderImage(size), FramePath(arguments.output, tick));
+    }
+    out << player.FrameCount() << " frame(s) written to " << arguments.output.string() << "\n";
+    return player.Problems().Lines();
+}
+
+// Text in edit fields needs the font database of a GUI application; the
+// offscreen platform gives one without a display.
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance()) {
+        return;
+    }
+    static int argumentCount = 1;
+    static char name[] = "joyvane-cli";
+    static char* arguments[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argumentCount, arguments);
+}
+
+} // namespace
+
+int RunRender(CommandContext& context) {
+    if (context.arguments.size() == 1 && context.arguments[0] == "--help") {
+        context.out << kUsage;
+        return ExitSuccess;
+    }
+    std::string problem;
+    std::optional<RenderArguments> arguments = Parse(context.arguments, problem);
+    if (!arguments) {
+        context.error << "joyvane-cli render: " << problem << "\n" << kUsage;
+        return ExitUsage;
+    }
+    try {
+        EnsureGuiApplication();
+        const std::vector<std::string> problems = RenderFrames(*arguments, context.out);
+        for (const std::string& line : problems) {
+            context.error << "joyvane-cli render: " << arguments->movie.string() << ": " << line
+                          << "\n";
+        }
+        if (!problems.empty()) {
+            return ExitFailure;
+        }
+    } catch (const swf::ReadError& error) {
+        context.error << "joyvane-cli render: " << arguments->movie.string() << ": " << error.what()
+                      << "\n";
+        return ExitFailure;
+    } catch (const std::exception& error) {
+        context.error << "joyvane-cli render: " << error.what() << "\n";
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+
+} // namespace cli

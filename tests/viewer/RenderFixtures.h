@@ -1,0 +1,45 @@
+#pragma once
+
+// Playing and drawing movies in tests, headless.
+
+#include "swf/SwfFixtures.h"
+
+#include "viewer/player/Player.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace swftest {
+
+// A GUI application on the offscreen platform, made once: text drawn with
+// system fonts and widgets need one.
+void EnsureGuiApplication();
+
+std::unique_ptr<player::Player> PlayerOf(const Bytes& movie);
+// The player's current frame drawn at `width` x `height` pixels.
+QImage Draw(player::Player& player, int width, int height);
+// Plays `ticks` frame times from the start and draws the frame reached.
+QImage DrawAfter(const Bytes& movie, size_t ticks, int width, int height);
+
+// A pixel and the colour it should have, within a tolerance per component.
+struct ExpectedPixel {
+    int x = 0, y = 0;
+    QColor color;
+    int tolerance = 2;
+};
+
+// Empty when every pixel matches; else one line per mismatch.
+std::string CheckPixels(const QImage& image, const std::vector<ExpectedPixel>& pixels);
+
+// Whether any pixel in the rectangle differs from `background` by more than
+// the tolerance: something was drawn there.
+bool DrawnIn(const QImage& image, const QRect& area, const QColor& background, int tolerance = 24);
+
+// The bytes of a file.
+Bytes BytesOfFile(const std::filesystem::path& path);
+
+} // namespace swftest

@@ -1,0 +1,179 @@
+#include "viewer/player/FrameRunner.h"
+
+#include "viewer/swf/ControlTags.h"
+#include "viewer/swf/ReadError.h"
+#include "viewer/swf/ReadLimits.h"
+#include "viewer/swf/TagNames.h"
+
+namespace player {
+
+FrameRunner::FrameRunner(swf::MovieIndex& movie, CharacterDictionary& dictionary,
+                         ProblemLog& problems)
+    : m_movie(movie), m_dictionary(dictionary), m_problems(problems) {}
+
+void FrameRunner::Start(const std::shared_ptr<Timeline>& timeline, FrameEffects effects) {
+    timeline->Objects().clear();
+    StepTo(timeline, 0, effects);
+}
+
+void FrameRunner::Tick(const std::shared_ptr<Timeline>& timeline, LoopMode loop) {
+    // Sprites placed before this tick move on; those placed by it start at
+    // their first frame.
+    std::vector<std::shared_ptr<Timeline>> sprites;
+    for (auto& [depth, object] : timeline->Objects()) {
+        if (object.sprite) {
+            sprites.push_back(object.sprite);
+        }
+    }
+    for (const auto& sprite : sprites) {
+        Tick(sprite, LoopMode::Loop);
+    }
+    if (!timeline->IsPlaying()) {
+        return;
+    }
+    const size_t next = timeline->CurrentFrame() + 1;
+    if (next < timeline->FrameCount()) {
+        StepTo(timeline, next, FrameEffects::Run);
+    } else if (loop == LoopMode::Once) {
+        timeline->SetPlaying(false);
+    } else if (timeline->FrameCount() > 1) {
+        // The movie starts over with its first frame's sounds alone.
+        if (m_sink && timeline->Nesting() == 0) {
+            m_sink->StopAll();
+        }
+        Start(timeline, FrameEffects::Run);
+    }
+}
+
+void FrameRunner::Seek(const std::shared_ptr<Timeline>& timeline, size_t frame) {
+    frame = std::min(frame, timeline->FrameCount() - 1);
+    if (frame == timeline->CurrentFrame()) {
+        return;
+    }
+    if (frame < timeline->CurrentFrame()) {
+        Start(timeline, frame == 0 ? FrameEffects::Run : FrameEffects::Skip);
+    }
+    while (timeline->CurrentFrame() < frame) {
+        const size_t next = timeline->CurrentFrame() + 1;
+        StepTo(timeline, next, next == frame ? FrameEffects::Run : FrameEffects::Skip);
+    }
+}
+
+std::vector<QueuedActions> FrameRunner::TakeQueuedActions() { return std::exchange(m_queue, {}); }
+
+void FrameRunner::StepTo(const std::shared_ptr<Timeline>& timeline, size_t frame,
+                         FrameEffects effects) {
+    timeline->SetCurrentFrame(frame);
+    for (const swf::TagEntry& tag : timeline->Tags().FrameTags(frame)) {
+        try {
+            ApplyTag(timeline, tag, effects);
+        } catch (const swf::ReadError& error) {
+            m_problems.Add(error.what());
+        }
+    }
+}
+
+void FrameRunner::ApplyTag(const std::shared_ptr<Timeline>& timeline, const swf::TagEntry& tag,
+                           FrameEffects effects) {
+    using namespace swf::TagCode;
+    swf::Reader body = m_movie.BodyReader(tag);
+    switch (tag.code) {
+    case PlaceObject:
+    case PlaceObject2:
+    case PlaceObject3:
+        Place(*timeline, swf::ReadPlacement(body, tag.code), tag);
+        break;
+    case RemoveObject:
+        timeline->Objects().erase(swf::ReadRemoveObject(body).depth);
+        break;
+    case RemoveObject2:
+        timeline->Objects().erase(swf::ReadRemoveObject2(body).depth);
+        break;
+    case DoAction:
+        if (effects == FrameEffects::Run) {
+            m_queue.push_back({timeline, tag});
+        }
+        break;
+    case swf::TagCode::StartSound:
+        if (effects == FrameEffects::Run && m_sink) {
+            StartSound(tag);
+        }
+        break;
+    case SoundStreamHead:
+    case SoundStreamHead2:
+        if (m_sink && timeline->Nesting() == 0) {
+            m_sink->StreamHead(swf::ReadSoundStreamHead(body));
+        }
+        break;
+    case SoundStreamBlock:
+        if (effects == FrameEffects::Run && m_sink && timeline->Nesting() == 0) {
+            m_sink->StreamBlock(static_cast<uint32_t>(timeline->CurrentFrame()), m_movie.Body(tag));
+        }
+        break;
+    default:
+        break; // definitions were indexed at load; other tags do not change a frame
+    }
+}
+
+void FrameRunner::Place(Timeline& timeline, const swf::PlaceObject2& placement,
+                        const swf::TagEntry& tag) {
+    DisplayList& objects = timeline.Objects();
+    auto existing = objects.find(placement.depth);
+    const bool isNew = !placement.move || existing == objects.end();
+    if (isNew && !placement.characterId) {
+        return; // a move of a depth that holds nothing
+    }
+    if (isNew && *m_liveObjects >= swf::limits::kMaxDisplayObjects) {
+        throw swf::ReadError("more than " + std::to_string(swf::limits::kMaxDisplayObjects) +
+                                 " display objects (kMaxDisplayObjects)",
+                             tag.code, tag.bodyOffset);
+    }
+    if (isNew) {
+        DisplayObject object;
+        object.token = ObjectToken(m_liveObjects);
+        existing = objects.insert_or_assign(placement.depth, std::move(object)).first;
+    }
+    DisplayObject& object = existing->second;
+    if (placement.characterId && (isNew || *placement.characterId != object.characterId)) {
+        SetCharacter(timeline, object, *placement.characterId);
+    }
+    if (placement.matrix) {
+        object.matrix = Matrix2D::FromSwf(*placement.matrix);
+    }
+    if (placement.colorTransform) {
+        object.colorTransform = ColorTransform::FromSwf(*placement.colorTransform);
+    }
+    object.ratio = placement.ratio.value_or(object.ratio);
+    object.name = placement.name.value_or(object.name);
+    object.clipDepth = placement.clipDepth.value_or(object.clipDepth);
+}
+
+void FrameRunner::SetCharacter(Timeline& timeline, DisplayObject& object, uint16_t characterId) {
+    object.characterId = characterId;
+    object.sprite.reset();
+    object.buttonState = ButtonState::Up;
+    const SpriteDefinition* sprite = m_dictionary.Sprite(characterId);
+    if (!sprite) {
+        return;
+    }
+    if (timeline.Nesting() + 1 > swf::limits::kMaxSpriteDepth) {
+        m_problems.Add("sprite " + std::to_string(characterId) + " nested deeper than " +
+                       std::to_string(swf::limits::kMaxSpriteDepth) +
+                       " sprites (kMaxSpriteDepth) is not shown");
+        return;
+    }
+    object.sprite = std::make_shared<Timeline>(sprite->tags, timeline.Nesting() + 1);
+    Start(object.sprite, FrameEffects::Run);
+}
+
+void FrameRunner::StartSound(const swf::TagEntry& tag) {
+    swf::Reader body = m_movie.BodyReader(tag);
+    const swf::StartSound start = swf::ReadStartSound(body);
+    if (start.info.syncStop) {
+        m_sink->StopSound(start.soundId);
+    } else if (auto sound = m_dictionary.Sound(start.soundId)) {
+        m_sink->StartSound(*sound, start.info);
+    }
+}
+
+} // namespace player

@@ -1,0 +1,237 @@
+#include "viewer/widget/MovieWidget.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace widget {
+
+namespace {
+
+constexpr char kUnloadAddress[] = "http://";
+constexpr int32_t kMovieBackground = -1;
+// Behind by more than this many frames (a suspended machine, a debugger),
+// the clock starts again instead of racing through the missed frames.
+constexpr uint64_t kMaxCatchUpFrames = 30;
+
+} // namespace
+
+MovieWidget::MovieWidget(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &MovieWidget::OnFrameTimer);
+}
+
+MovieWidget::~MovieWidget() { Unload(); }
+
+void MovieWidget::Unload() {
+    m_timer.stop();
+    if (m_sink) {
+        m_sink->StopAll();
+    }
+    m_renderer.reset();
+    m_player.reset();
+    m_moviePath.clear();
+}
+
+void MovieWidget::SetMovie(const std::string& path) {
+    Unload();
+    if (path == kUnloadAddress || path.empty()) {
+        update();
+        return;
+    }
+    const QUrl url(QString::fromStdString(path));
+    const std::string file = url.isLocalFile() ? url.toLocalFile().toStdString() : path;
+    std::unique_ptr<player::Player> loaded = player::Player::FromFile(file, m_sink);
+    loaded->SetLoop(m_loop);
+    loaded->SetUrlHandler([](const std::string& address, const std::string&) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    });
+    m_player = std::move(loaded);
+    m_renderer = std::make_unique<render::FrameRenderer>(*m_player);
+    m_moviePath = path;
+    SetPlaying(true);
+    AfterChange();
+}
+
+void MovieWidget::SetLoop(bool loop) {
+    m_loop = loop ? player::LoopMode::Loop : player::LoopMode::Once;
+    if (m_player) {
+        m_player->SetLoop(m_loop);
+    }
+}
+
+int32_t MovieWidget::BackgroundColor() const {
+    return m_background ? int32_t(m_background->rgb() & 0xFFFFFF) : kMovieBackground;
+}
+
+void MovieWidget::SetBackgroundColor(int32_t color) {
+    m_background = color < 0 ? std::nullopt : std::optional<QColor>(QColor::fromRgb(QRgb(color)));
+    update();
+}
+
+std::string MovieWidget::BGColor() const {
+    return m_background ? m_background->name().toUpper().toStdString() : std::string();
+}
+
+void MovieWidget::SetBGColor(const std::string& color) {
+    if (color.empty()) {
+        m_background.reset();
+        update();
+        return;
+    }
+    QString text = QString::fromStdString(color);
+    if (!text.startsWith(QLatin1Char('#'))) {
+        text.prepend(QLatin1Char('#'));
+    }
+    const QColor parsed = QColor::fromString(text);
+    if (!parsed.isValid()) {
+        throw std::runtime_error("\"" + color.substr(0, 40) + "\" is not a colour (#RRGGBB)");
+    }
+    m_background = parsed;
+    update();
+}
+
+int32_t MovieWidget::TotalFrames() const { return m_player ? int32_t(m_player->FrameCount()) : 0; }
+
+bool MovieWidget::Playing() const { return m_player && m_player->IsPlaying(); }
+
+void MovieWidget::SetPlaying(bool playing) {
+    if (!m_player) {
+        return;
+    }
+    m_player->SetPlaying(playing);
+    if (playing) {
+        StartClock();
+    } else {
+        m_timer.stop();
+    }
+}
+
+void MovieWidget::Back() {
+    if (m_player) {
+        GotoFrame(std::max<int32_t>(0, CurrentFrame() - 1));
+    }
+}
+
+void MovieWidget::Forward() {
+    if (m_player) {
+        GotoFrame(CurrentFrame() + 1);
+    }
+}
+
+void MovieWidget::GotoFrame(int32_t frame) {
+    if (!m_player) {
+        return;
+    }
+    SetPlaying(false);
+    m_player->GotoFrame(size_t(std::max(0, frame)));
+    m_player->SetPlaying(false);
+    AfterChange();
+}
+
+int32_t MovieWidget::CurrentFrame() const {
+    return m_player ? int32_t(m_player->CurrentFrame()) : 0;
+}
+
+void MovieWidget::SetSoundSink(player::SoundSink* sink) {
+    m_sink = sink;
+    if (m_player) {
+        m_player->SetSoundSink(sink);
+    }
+}
+
+const player::ProblemLog* MovieWidget::Problems() const {
+    return m_player ? &m_player->Problems() : nullptr;
+}
+
+void MovieWidget::StartClock() {
+    m_clockStart = Clock::now();
+    m_ticksDone = 0;
+    ScheduleNextFrame();
+}
+
+// The next frame is due at start + (ticks + 1) periods: counted from the
+// start, so rounding in one wait does not carry over into the next.
+void MovieWidget::ScheduleNextFrame() {
+    const std::chrono::duration<double> period(1.0 / m_player->FrameRate());
+    const auto due = m_clockStart +
+                     std::chrono::duration_cast<Clock::duration>(period * double(m_ticksDone + 1));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    m_timer.start(std::max<int>(0, int(wait.count())));
+}
+
+void MovieWidget::OnFrameTimer() {
+    if (!m_player || !m_player->IsPlaying()) {
+        return;
+    }
+    const std::chrono::duration<double> elapsed = Clock::now() - m_clockStart;
+    const auto due = uint64_t(elapsed.count() * m_player->FrameRate());
+    if (due > m_ticksDone + kMaxCatchUpFrames) {
+        m_player->Tick();
+        StartClock();
+        AfterChange();
+        return;
+    }
+    while (m_ticksDone < due && m_player->IsPlaying()) {
+        m_player->Tick();
+        ++m_ticksDone;
+    }
+    AfterChange();
+    if (m_player->IsPlaying()) {
+        ScheduleNextFrame();
+    }
+}
+
+void MovieWidget::AfterChange() {
+    update();
+    emit FrameChanged(CurrentFrame());
+}
+
+void MovieWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_renderer) {
+        painter.fillRect(rect(), m_background.value_or(QColor(Qt::white)));
+        return;
+    }
+    m_renderer->Render(painter, QRectF(rect()), m_background);
+}
+
+bool MovieWidget::SendPointer(const QPointF& position) {
+    if (!m_player) {
+        return false;
+    }
+    const QTransform stage =
+        render::FrameRenderer::StageTransform(m_player->Movie().header.frameRect, QRectF(rect()));
+    const QPointF twips = stage.inverted().map(position);
+    m_player->PointerMove(twips.x(), twips.y());
+    setCursor(m_player->PointerOverButton() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return true;
+}
+
+void MovieWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (SendPointer(event->position())) {
+        AfterChange();
+    }
+}
+
+void MovieWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
+        m_player->PointerPress();
+        AfterChange();
+    }
+}
+
+void MovieWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
+        m_player->PointerRelease();
+        AfterChange();
+    }
+}
+
+} // namespace widget
