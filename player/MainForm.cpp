@@ -1,0 +1,286 @@
+#include "player/MainForm.h"
+
+#include "player/AboutForm.h"
+
+#include "common/StageProbe.h"
+#include "viewer/widget/MovieWidget.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace cardplayer {
+
+namespace {
+
+constexpr QSize kDesignedSize(483, 319);
+constexpr std::chrono::milliseconds kTimerPlayInterval(100);
+// The slider's range before a movie gives it its frame count.
+constexpr int kSliderMinimum = -1;
+constexpr int kSliderUnloadedMaximum = 9999;
+constexpr char kUnloadAddress[] = "http://";
+
+} // namespace
+
+TMainForm::TMainForm(player::SoundSink* sound, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QApplication::applicationDisplayName());
+    BuildMenus();
+    setCentralWidget(BuildClientArea());
+    m_movie->SetSoundSink(sound);
+    m_timerPlay.setObjectName(QStringLiteral("TimerPlay"));
+    m_timerPlay.setInterval(kTimerPlayInterval);
+    connect(&m_timerPlay, &QTimer::timeout, this, &TMainForm::TimerPlayTimer);
+    m_timerPlay.start();
+    qApp->installEventFilter(this);
+    resize(kDesignedSize);
+    ShowEmpty(tr("No movie is open."));
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    // The movie's file goes with m_extracted, so the movie is let go first.
+    m_movie->SetMovie(kUnloadAddress);
+}
+
+QWidget* TMainForm::BuildClientArea() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildToolBar(client);
+    m_movie = new widget::MovieWidget(client);
+    m_movie->setObjectName(QStringLiteral("ShockwaveFlash"));
+    m_emptyMessage = new QLabel(client);
+    m_emptyMessage->setObjectName(QStringLiteral("EmptyMessage"));
+    m_emptyMessage->setAlignment(Qt::AlignCenter);
+    m_emptyMessage->setWordWrap(true);
+    m_pages = new QStackedWidget(client);
+    m_pages->addWidget(m_movie);
+    m_pages->addWidget(m_emptyMessage);
+    layout->addWidget(m_pages, 1);
+    m_slider = new QSlider(Qt::Horizontal, client);
+    m_slider->setObjectName(QStringLiteral("SliderPlay"));
+    m_slider->setFixedHeight(kSliderHeight);
+    m_slider->setCursor(Qt::PointingHandCursor);
+    m_slider->setRange(kSliderMinimum, kSliderUnloadedMaximum);
+    layout->addWidget(m_slider);
+    return client;
+}
+
+QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& text,
+                              std::function<void()> handler) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    menu->addAction(action);
+    return action;
+}
+
+void TMainForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    AddAction(file, "Open1", tr("&Open..."), [this] {
+        Open1Click();
+    })->setShortcut(QKeySequence::Open);
+    AddAction(file, "Close1", tr("&Close"), [this] {
+        Close1Click();
+    })->setShortcut(QKeySequence::Close);
+    file->addSeparator();
+    AddAction(file, "Exit1", tr("E&xit"), [this] { close(); })->setShortcut(QKeySequence::Quit);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    AddAction(view, "N1001", tr("100%"), [this] { N1001Click(); });
+    QMenu* control = menuBar()->addMenu(tr("&Control"));
+    AddAction(control, "Play1", tr("&Play"), [this] { m_movie->Play(); });
+    AddAction(control, "Stop1", tr("&Stop"), [this] { m_movie->Stop(); });
+    control->addSeparator();
+    AddAction(control, "Backward1", tr("&Backward"), [this] { m_movie->Back(); });
+    AddAction(control, "Forward1", tr("&Forward"), [this] { m_movie->Forward(); });
+    control->addSeparator();
+    AddAction(control, "Loop1", tr("&Loop"), [this] { Loop1Click(); });
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    AddAction(help, "About1", tr("&About..."), [this] { About1Click(); });
+}
+
+// The tool buttons share the menu items' actions, so both stay in step.
+void TMainForm::BuildToolBar(QWidget* client) {
+    auto* toolBar = new QToolBar(client);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setFixedHeight(kToolBarHeight);
+    client->layout()->addWidget(toolBar);
+    const struct {
+        const char* action;
+        const char* button;
+        QStyle::StandardPixmap icon;
+        bool separatorAfter;
+    } buttons[] = {
+        {"Open1", "ToolButton1", QStyle::SP_DialogOpenButton, true},
+        {"Play1", "ToolButton2", QStyle::SP_MediaPlay, false},
+        {"Stop1", "ToolButton3", QStyle::SP_MediaStop, true},
+        {"Backward1", "ToolButton4", QStyle::SP_MediaSeekBackward, false},
+        {"Forward1", "ToolButton5", QStyle::SP_MediaSeekForward, true},
+    };
+    for (const auto& button : buttons) {
+        QAction* action = findChild<QAction*>(QLatin1String(button.action));
+        action->setIcon(style()->standardIcon(button.icon));
+        toolBar->addAction(action);
+        toolBar->widgetForAction(action)->setObjectName(QLatin1String(button.button));
+        if (button.separatorAfter)
+            toolBar->addSeparator();
+    }
+    // The loop button shows the movie's loop setting by staying pressed,
+    // where the menu item carries no check mark.
+    m_loopButton = new QToolButton(toolBar);
+    m_loopButton->setObjectName(QStringLiteral("ControlLoop"));
+    m_loopButton->setCheckable(true);
+    m_loopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_loopButton->setToolTip(tr("Loop"));
+    connect(m_loopButton, &QToolButton::clicked, this, &TMainForm::Loop1Click);
+    toolBar->addWidget(m_loopButton);
+}
+
+void TMainForm::OpenAppendedMovie(const std::filesystem::path& program) {
+    try {
+        m_extracted =
+            std::make_unique<ExtractedMovie>(program, common::TrailerLayout::SelfRunningCard);
+        Load(m_extracted->Path());
+    } catch (const std::exception& error) {
+        ShowEmpty(QString::fromStdString(error.what()));
+    }
+}
+
+void TMainForm::OpenMovieFile(const QString& path) {
+    try {
+        Load(path.toStdString());
+    } catch (const std::exception& error) {
+        ShowEmpty(QString::fromStdString(error.what()));
+    }
+}
+
+QString TMainForm::EmptyMessage() const {
+    return m_pages->currentWidget() == m_emptyMessage ? m_emptyMessage->text() : QString();
+}
+
+// The stage is probed before loading, so a file too short to be a movie is
+// refused before the player lets go of the movie it shows.
+void TMainForm::Load(const std::filesystem::path& path) {
+    common::ProbeStage(path);
+    m_movie->SetMovie(path.string());
+    m_pages->setCurrentWidget(m_movie);
+    FitToMovie();
+    m_movie->Play();
+    m_slider->setMaximum(std::max(m_movie->TotalFrames() - 1, 0));
+    m_loopButton->setChecked(m_movie->Loop());
+}
+
+void TMainForm::ShowEmpty(const QString& message) {
+    m_movie->SetMovie(kUnloadAddress);
+    m_emptyMessage->setText(message);
+    m_pages->setCurrentWidget(m_emptyMessage);
+    m_slider->setMaximum(kSliderUnloadedMaximum);
+}
+
+// The client area becomes the stage plus tool bar and slider, within what
+// the screen offers: a stage of thousands of pixels from a damaged movie
+// must not make a window (and its buffers) of that size.
+void TMainForm::FitToMovie() {
+    const common::StageSize stage = common::ProbeStage(std::filesystem::path(m_movie->Movie()));
+    QSize client(int(std::min<quint32>(stage.widthPixels, QWIDGETSIZE_MAX)),
+                 int(std::min<quint32>(stage.heightPixels, QWIDGETSIZE_MAX)));
+    client.rheight() += kToolBarHeight + kSliderHeight;
+    const int menuHeight = menuBar()->heightForWidth(client.width());
+    QSize outer(client.width(), client.height() + std::max(menuHeight, 0));
+    if (const QScreen* display = screen())
+        outer = outer.boundedTo(display->availableGeometry().size());
+    resize(outer);
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::Open1Click() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Flash file (*.swf)"));
+    if (!path.isEmpty())
+        OpenMovieFile(path);
+}
+
+void TMainForm::Close1Click() {
+    m_movie->Stop();
+    ShowEmpty(tr("No movie is open."));
+    setWindowTitle(QApplication::applicationDisplayName());
+}
+
+void TMainForm::N1001Click() {
+    if (!m_movie->Movie().empty())
+        FitToMovie();
+}
+
+void TMainForm::Loop1Click() {
+    m_movie->SetLoop(!m_movie->Loop());
+    m_loopButton->setChecked(m_movie->Loop());
+}
+
+// The box is made once and shown again on every later request.
+void TMainForm::About1Click() {
+    if (!m_about)
+        m_about = new TAboutForm(this);
+    m_about->exec();
+}
+
+void TMainForm::TimerPlayTimer() {
+    const int frame = m_movie->FrameNum();
+    m_slider->setValue(frame);
+    m_slider->setToolTip(QString::number(frame + 1));
+}
+
+// While the slider is held the movie and the timer wait, so the movie jumps
+// once, where the slider is let go, and plays on only if it was playing.
+void TMainForm::SliderPlayMouseDown() {
+    m_playingBeforeDrag = m_movie->Playing();
+    m_movie->SetPlaying(false);
+    m_timerPlay.stop();
+}
+
+void TMainForm::SliderPlayMouseUp() {
+    m_movie->SetFrameNum(std::max(m_slider->value(), 0));
+    m_timerPlay.start();
+    m_movie->SetPlaying(m_playingBeforeDrag);
+}
+
+bool TMainForm::IsOverMovieOrToolBar(const QPoint& globalPosition) const {
+    const QWidget* client = centralWidget();
+    const QPoint position = client->mapFromGlobal(globalPosition);
+    return position.x() >= 0 && position.x() < client->width() && position.y() >= 0 &&
+           position.y() < client->height() - kSliderHeight;
+}
+
+// Every event of the program passes here: a right-button press over the
+// movie or the tool bar is dropped, so no context menu opens there; the
+// slider's button presses and releases are its drag.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (press || event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (press && mouse->button() == Qt::RightButton && target && target->window() == this &&
+            IsOverMovieOrToolBar(mouse->globalPosition().toPoint()))
+            return true;
+        if (watched == m_slider && mouse->button() == Qt::LeftButton)
+            press ? SliderPlayMouseDown() : SliderPlayMouseUp();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace cardplayer

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "player/ExtractedMovie.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSlider;
+class QStackedWidget;
+class QToolButton;
+
+namespace player {
+class SoundSink;
+}
+
+namespace widget {
+class MovieWidget;
+}
+
+namespace cardplayer {
+
+class TAboutForm;
+
+// The Player's window: a tool bar, the movie and a position slider from top
+// to bottom, under the File, View, Control and Help menus. The client area
+// (everything below the menu bar) is sized to the movie's stage plus the tool
+// bar and the slider.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kToolBarHeight = 29;
+    static constexpr int kSliderHeight = 16;
+
+    // `sound` plays the movies' sounds; without one they are silent.
+    explicit TMainForm(player::SoundSink* sound = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Plays the movie appended to `program` (a self-running card). Without
+    // one, or with a damaged one, the window stays empty and says why.
+    void OpenAppendedMovie(const std::filesystem::path& program);
+    // Plays the movie at `path`; a movie that cannot be played leaves the
+    // window empty with the reason in it.
+    void OpenMovieFile(const QString& path);
+
+    widget::MovieWidget& Movie() const { return *m_movie; }
+    // The window's text in place of a movie, or "" while one is shown.
+    QString EmptyMessage() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Open1Click();
+    void Close1Click();
+    void N1001Click();
+    void Loop1Click();
+    void About1Click();
+    void TimerPlayTimer();
+
+private:
+    void BuildMenus();
+    void BuildToolBar(QWidget* client);
+    QWidget* BuildClientArea();
+    QAction* AddAction(QMenu* menu, const char* name, const QString& text,
+                       std::function<void()> handler);
+    // Loads, sizes the window and plays; throws when the movie cannot be.
+    void Load(const std::filesystem::path& path);
+    void ShowEmpty(const QString& message);
+    void FitToMovie();
+    void SliderPlayMouseDown();
+    void SliderPlayMouseUp();
+    bool IsOverMovieOrToolBar(const QPoint& globalPosition) const;
+
+    widget::MovieWidget* m_movie = nullptr;
+    QLabel* m_emptyMessage = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QSlider* m_slider = nullptr;
+    QToolButton* m_loopButton = nullptr;
+    QTimer m_timerPlay;
+    TAboutForm* m_about = nullptr;
+    std::unique_ptr<ExtractedMovie> m_extracted;
+    bool m_playingBeforeDrag = false;
+};
+
+} // namespace cardplayer

@@ -1,0 +1,80 @@
+// The screen-saver stub: plays the movie appended to its own file full screen
+// on black, or inside the window an X screen saver hands it
+// (XSCREENSAVER_WINDOW, or "-window-id ID").
+
+#include "player/ExtractedMovie.h"
+#include "player/ScreenSaverWindow.h"
+
+#include "common/RunningProgram.h"
+#include "viewer/widget/MovieWidget.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageFailure = 2;
+
+// A window number in decimal or "0x" hexadecimal, as X programs write them.
+std::optional<WId> HostWindow(const QStringList& words) {
+    QString text = qEnvironmentVariable("XSCREENSAVER_WINDOW");
+    const qsizetype option = words.indexOf(QStringLiteral("-window-id"));
+    if (option >= 0)
+        text = words.value(option + 1);
+    if (option < 0 && text.isEmpty())
+        return std::nullopt;
+    bool valid = false;
+    const WId window = text.trimmed().toULongLong(&valid, 0);
+    if (!valid || window == 0)
+        throw std::invalid_argument("\"" + text.left(40).toStdString() +
+                                    "\" is not a window number.");
+    return window;
+}
+
+void ShowInside(cardplayer::ScreenSaverWindow& show, WId hostWindow) {
+    QWindow* host = QWindow::fromWinId(hostWindow);
+    show.setAttribute(Qt::WA_NativeWindow);
+    show.winId();
+    show.windowHandle()->setParent(host);
+    show.setGeometry(QRect(QPoint(), host->geometry().size()));
+    show.show();
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    QApplication application(argumentCount, arguments);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    std::optional<WId> host;
+    try {
+        host = HostWindow(QApplication::arguments());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Velmora: %s\n", error.what());
+        return kUsageFailure;
+    }
+    using Input = cardplayer::ScreenSaverWindow::Input;
+    cardplayer::ScreenSaverWindow show(host ? Input::Ignored : Input::EndsProgram);
+    QObject::connect(&show, &cardplayer::ScreenSaverWindow::Ended, &application,
+                     &QApplication::quit);
+    try {
+        const cardplayer::ExtractedMovie movie(common::RunningProgramPath(),
+                                               common::TrailerLayout::ScreenSaver);
+        show.Play(movie.Path());
+        if (host)
+            ShowInside(show, *host);
+        else
+            show.showFullScreen();
+        const int result = QApplication::exec();
+        show.Movie().SetMovie("http://");
+        return result;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Velmora: %s\n", error.what());
+        return kFailure;
+    }
+}
