@@ -1,9 +1,13 @@
 // The Player: plays the movie appended to its own file (a self-running
-// card), or the movie file named as its first argument.
+// card), or the movie file named as its first argument. With
+// "--quit-after-first-frame" it ends once the first frame is on screen, for
+// measuring its start.
 
+#include "player/FirstPaintExit.h"
 #include "player/MainForm.h"
 
 #include "common/RunningProgram.h"
+#include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
 
@@ -12,11 +16,16 @@ int main(int argumentCount, char** arguments) {
     QApplication::setApplicationName(QStringLiteral("Player"));
     QApplication::setApplicationDisplayName(QStringLiteral("Joyvane Player"));
     cardplayer::TMainForm form;
-    const QStringList words = QApplication::arguments();
+    QStringList words = QApplication::arguments();
+    const bool measuring = words.removeAll(QStringLiteral("--quit-after-first-frame")) > 0;
     if (words.size() > 1)
         form.OpenMovieFile(words.at(1));
     else
         form.OpenAppendedMovie(common::RunningProgramPath());
+    // Without a movie the window's message is what comes on screen.
+    if (measuring)
+        new cardplayer::FirstPaintExit(form.EmptyMessage().isEmpty() ? &form.Movie()
+                                                                     : form.centralWidget());
     form.show();
     return QApplication::exec();
 }
