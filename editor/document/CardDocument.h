@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/TempFolder.h"
 #include "editor/document/CardTree.h"
 #include "editor/document/ObjectKind.h"
 #include "editor/document/TXMLMovie.h"
-#include "common/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace joyvane {
 
@@ -56,6 +57,10 @@ public:
     void RenameObject(int index, std::string_view newName);
 
     IXMLMovie& Movie() { return m_movie; }
+
+    // The media files the pictures and sounds of the card are read from, in
+    // the document folder, whether they exist or not.
+    std::vector<std::filesystem::path> MediaFiles();
 
     bool IsUntitled() const { return m_basePath == UntitledPath(); }
     const std::filesystem::path& BasePath() const { return m_basePath; }
