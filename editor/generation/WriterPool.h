@@ -35,8 +35,14 @@ public:
     void GotoFrame(double frame);
     void SetFrameBkColor(std::int64_t red, std::int64_t green, std::int64_t blue);
     // Throws WriterError once the movie would hold more than the maximum of
-    // placements.
+    // placements. A placement on a frame the movie cannot have (before the
+    // first or beyond its last) is counted, for the user to be told.
     void AddObject(PoolObject object);
+    // Counts placements a compiler left out itself because their frames lie
+    // beyond the movie.
+    void CountPlacementsOutsideMovie(std::int64_t count) { m_placementsOutsideMovie += count; }
+    // The placements outside the movie since the last call.
+    std::int64_t TakePlacementsOutsideMovie();
     void RemoveObject(PoolObject object) { CallRemoveObject(object); }
     void WriteMovie(const std::filesystem::path& movieFile) { CallWriteMovie(movieFile); }
 
@@ -95,6 +101,8 @@ protected:
 private:
     std::int64_t m_maxPlacements;
     std::int64_t m_placements = 0;
+    std::int32_t m_currentFrame = 0;
+    std::int64_t m_placementsOutsideMovie = 0;
 };
 
 } // namespace joyvane

@@ -169,9 +169,11 @@ TEST_F(DispatchTest, PropertiesAndResultsCrossAsValues) {
     EXPECT_EQ(value.Type(), VT_EMPTY) << "no file is told apart from an empty one";
 }
 
-TEST_F(DispatchTest, UnwritableMovieStillReportsSuccess) {
+// A client told of success would go on to use a movie that is not there.
+TEST_F(DispatchTest, UnwritableMovieIsReportedAsAFailure) {
     m_movie.Call("SetFrameBkColor", {1, 2, 3});
-    EXPECT_EQ(m_movie.Call("WriteMovie", {(Output("no-such-folder") / "movie.swf").c_str()}), S_OK);
+    EXPECT_EQ(m_movie.Call("WriteMovie", {(Output("no-such-folder") / "movie.swf").c_str()}),
+              STG_E_CANTSAVE);
 }
 
 } // namespace
