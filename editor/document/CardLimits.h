@@ -10,9 +10,9 @@ namespace joyvane {
 // readers.
 
 // Far beyond any card a person makes (thousands of objects); a larger file
-// is not read into memory. The parsed tree takes up to 16 times the bytes of
-// a file of empty elements, so a card never takes more than 256 MB.
-inline constexpr std::uint64_t kMaxCardBytes = 16u << 20;
+// is not read into memory. A card of empty elements takes about 24 times its
+// bytes once parsed and written back, so no card takes more than 100 MB.
+inline constexpr std::uint64_t kMaxCardBytes = 4u << 20;
 
 // Cards nest their elements five levels deep; elements of other programs
 // are kept, but not nested without end: the card's working copy is written

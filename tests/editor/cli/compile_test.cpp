@@ -117,6 +117,11 @@ TEST(CliCompile, RefusesTargetsThatAreNoPlaceForAMovie) {
              return s / "same.swf";
          }},
         {"the card's picture", [](const ScratchFolder& s) { return s / "photo.jpg"; }},
+        {"a link to the card's picture",
+         [](const ScratchFolder& s) {
+             std::filesystem::create_symlink(s / "photo.jpg", s / "alias.swf");
+             return s / "alias.swf";
+         }},
     };
     for (const auto& c : cases) {
         ScratchFolder scratch;
