@@ -17,8 +17,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_BIN_DIR) / "template";
-
 std::string U32(std::uint32_t value) {
     return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
             static_cast<char>(value >> 24)};
@@ -39,6 +37,18 @@ std::string Wave(std::uint32_t rate, std::uint16_t channels = 1, std::uint32_t d
            U32(dataSize ? dataSize : static_cast<std::uint32_t>(data.size())) + data;
 }
 
+// Saves the card in the folder, beside the media files already there, and
+// compiles it into "movie.swf" there through the writer itself.
+void CompileWithTheWriter(const TestFolder& folder, const std::string& card, HeadlessHost& host) {
+    const std::filesystem::path cardFile = folder.Path() / "card.jvd";
+    std::ofstream(cardFile) << card;
+    CardDocument document(folder.Path() / "work");
+    document.Open(cardFile);
+    ScriptedRandom random;
+    TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
+    driver.MakeSwf(folder.Path() / "movie.swf");
+}
+
 struct SoundFault {
     const char* name;
     std::string fileBytes;
@@ -51,15 +61,9 @@ class SoundFaultTest : public ::testing::TestWithParam<SoundFault> {};
 
 TEST_P(SoundFaultTest, IsReportedWithTheFileAndWhatIsWrong) {
     TestFolder folder;
-    const std::filesystem::path cardFile = folder.Path() / "card.jvd";
-    std::ofstream(cardFile) << CardXml(SoundXml({}));
     std::ofstream(folder.Path() / "Sound_1.wav", std::ios::binary) << GetParam().fileBytes;
-    CardDocument document(folder.Path() / "work");
-    document.Open(cardFile);
-    ScriptedRandom random;
     HeadlessHost host;
-    TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
-    driver.MakeSwf(folder.Path() / "movie.swf");
+    CompileWithTheWriter(folder, CardXml(SoundXml({})), host);
 
     ASSERT_EQ(host.Reports().size(), 1u);
     EXPECT_EQ(host.Reports()[0].objectName, "Sound_1");
@@ -94,15 +98,9 @@ class SilentFaultTest : public ::testing::TestWithParam<SilentFault> {};
 
 TEST_P(SilentFaultTest, IsReportedAndTheMovieWritten) {
     TestFolder folder;
-    const std::filesystem::path cardFile = folder.Path() / "card.jvd";
-    std::ofstream(cardFile) << GetParam().card;
-    std::filesystem::copy_file(TemplateFolder / "Pic_1.jpg", folder.Path() / "Pic_1.jpg");
-    CardDocument document(folder.Path() / "work");
-    document.Open(cardFile);
-    ScriptedRandom random;
+    std::ofstream(folder.Path() / "Pic_1.jpg", std::ios::binary) << TemplatePicture();
     HeadlessHost host;
-    TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
-    driver.MakeSwf(folder.Path() / "movie.swf");
+    CompileWithTheWriter(folder, GetParam().card, host);
 
     ASSERT_EQ(host.Reports().size(), 1u);
     EXPECT_EQ(host.Reports()[0].objectName, GetParam().subject);
@@ -136,15 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ErrorMessages, ANumberBeyondTheWritersRangeNamesItsObject) {
     TestFolder folder;
-    const std::filesystem::path cardFile = folder.Path() / "card.jvd";
-    std::ofstream(cardFile) << CardXml(TextXml({.name = std::string(500, 'T'), .alpha = 300}));
-    CardDocument document(folder.Path() / "work");
-    document.Open(cardFile);
-    ScriptedRandom random;
     HeadlessHost host;
-    TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
     try {
-        driver.MakeSwf(folder.Path() / "movie.swf");
+        CompileWithTheWriter(folder,
+                             CardXml(TextXml({.name = std::string(500, 'T'), .alpha = 300})), host);
         FAIL() << "an alpha of 300 compiled";
     } catch (const std::runtime_error& error) {
         const std::string message = error.what();
