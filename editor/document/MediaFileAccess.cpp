@@ -1,11 +1,16 @@
 #include "editor/document/MediaFileAccess.h"
 
+#include "editor/document/CardLimits.h"
+#include "editor/document/JpegCheck.h"
+
 #include "common/ReadOnlyFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace joyvane {
 
@@ -52,8 +57,6 @@ common::ReadOnlyFile OpenMediaFile(const std::filesystem::path& documentFolder,
     return common::ReadOnlyFile(realFile);
 }
 
-} // namespace
-
 void CheckMediaFile(const std::filesystem::path& documentFolder, const std::filesystem::path& file,
                     std::uint64_t maxBytes) {
     CheckSize(OpenMediaFile(documentFolder, file), file, maxBytes);
@@ -66,6 +69,24 @@ std::vector<std::uint8_t> ReadMediaFile(const std::filesystem::path& documentFol
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(opened.Size()));
     opened.ReadAt(0, bytes);
     return bytes;
+}
+
+} // namespace
+
+void CheckPictureFile(const std::filesystem::path& documentFolder,
+                      const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes =
+        ReadMediaFile(documentFolder, file, kMaxPictureFileBytes);
+    try {
+        CheckJpeg(bytes);
+    } catch (const std::runtime_error& error) {
+        Unusable(file, error.what());
+    }
+}
+
+void CheckSoundFile(const std::filesystem::path& documentFolder,
+                    const std::filesystem::path& file) {
+    CheckMediaFile(documentFolder, file, kMaxSoundFileBytes);
 }
 
 } // namespace joyvane

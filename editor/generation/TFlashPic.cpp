@@ -7,8 +7,6 @@
 #include "editor/generation/WriterPool.h"
 
 #include "editor/document/CardDocument.h"
-#include "editor/document/CardLimits.h"
-#include "editor/document/JpegCheck.h"
 #include "editor/document/MediaFileAccess.h"
 
 #include <filesystem>
@@ -57,8 +55,7 @@ void TFlashPic::CompileStep() {
         return;
     }
     try {
-        CheckJpeg(ReadMediaFile(m_context.document.DocumentFolder(), m_pictureFile,
-                                kMaxPictureFileBytes));
+        CheckPictureFile(m_context.document.DocumentFolder(), m_pictureFile);
         RunEffect(*effect);
     } catch (const std::exception& error) {
         m_context.host.ReportObjectError(m_objName, kErrorMessage, error.what());

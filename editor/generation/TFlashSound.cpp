@@ -5,7 +5,6 @@
 #include "editor/generation/WriterPool.h"
 
 #include "editor/document/CardDocument.h"
-#include "editor/document/CardLimits.h"
 #include "editor/document/MediaFileAccess.h"
 
 namespace joyvane {
@@ -34,7 +33,7 @@ void TFlashSound::CompileStep() {
 // lies outside the card's folder. The removal at the end frame does not stop
 // the sound.
 void TFlashSound::StartSound() {
-    CheckMediaFile(m_context.document.DocumentFolder(), m_soundFile, kMaxSoundFileBytes);
+    CheckSoundFile(m_context.document.DocumentFolder(), m_soundFile);
     m_context.pool.MakeSound(kSoundObject, m_soundFile);
     PlaceBetween(m_context.pool, kSoundObject, m_startTime, m_endTime);
 }
