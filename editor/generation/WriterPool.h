@@ -19,9 +19,10 @@ namespace joyvane {
 // a recorder in tests.
 class WriterPool {
 public:
-    // Far more placements than any card a person makes; a card file that asks
-    // for more is refused before the movie outgrows the memory.
-    static constexpr std::int64_t kMaxPlacements = 1'000'000;
+    // Far more placements than any card a person makes (fifty objects on a
+    // thousand frames are 50 000); a card file that asks for more is refused
+    // before the movie takes more than a second or two and 200 MB to build.
+    static constexpr std::int64_t kMaxPlacements = 500'000;
 
     explicit WriterPool(std::int64_t maxPlacements = kMaxPlacements)
         : m_maxPlacements(maxPlacements) {}
