@@ -12,6 +12,7 @@
 #include "editor/generation/TFlashCard.h"
 
 #include "common/ReadOnlyFile.h"
+#include "common/StageProbe.h"
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
 
@@ -42,7 +43,9 @@ std::optional<FileArguments> ParseArguments(const std::vector<std::string>& argu
 // that a movie which cannot be read back leaves the old file in place. Only
 // the header's bytes are read, whatever the movie's size.
 swf::Header ReadStagedHeader(const std::filesystem::path& movieFile) {
-    constexpr std::uint64_t kLongestHeaderBytes = 8 + 17 + 4;
+    constexpr std::uint64_t kFrameRateAndCountBytes = 4;
+    constexpr std::uint64_t kLongestHeaderBytes =
+        common::kFrameRectangleOffset + common::kFrameRectangleBytes + kFrameRateAndCountBytes;
     const common::ReadOnlyFile file(movieFile);
     std::vector<std::uint8_t> bytes(std::min(file.Size(), kLongestHeaderBytes));
     file.ReadAt(0, bytes);
