@@ -2,10 +2,14 @@
 // open and save, and what a structural edit in the object list pays for the
 // write back.
 #include "editor/document/CardDocument.h"
+#include "editor/document/CardLimits.h"
+#include "editor/document/CardTree.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include <stdlib.h>
 
@@ -86,6 +90,39 @@ void WriteBack(benchmark::State& state) {
         document.WriteBack();
 }
 BENCHMARK(WriteBack)->Unit(benchmark::kMillisecond);
+
+// Hostile cards: one nested 100 000 levels deep, refused at the nesting
+// limit, and one of empty elements as large as a card may be, which the
+// parser must take in within the budget of every input.
+std::string NestedCard(int levels) {
+    std::string bytes = "<Movie>";
+    for (int level = 0; level < levels; ++level)
+        bytes += "<a>";
+    for (int level = 0; level < levels; ++level)
+        bytes += "</a>";
+    return bytes + "</Movie>";
+}
+
+void RefuseDeeplyNestedCard(benchmark::State& state) {
+    const std::string card = NestedCard(100'000);
+    for (auto _ : state) {
+        try {
+            joyvane::CardTree::Parse(card, "deep.jvd");
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+BENCHMARK(RefuseDeeplyNestedCard)->Unit(benchmark::kMillisecond);
+
+void ParseLargestCardOfEmptyElements(benchmark::State& state) {
+    std::string card = "<Movie>";
+    while (card.size() + 12 < joyvane::kMaxCardBytes)
+        card += "<a/>";
+    card += "</Movie>";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(joyvane::CardTree::Parse(card, "large.jvd"));
+}
+BENCHMARK(ParseLargestCardOfEmptyElements)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

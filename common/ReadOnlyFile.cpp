@@ -24,9 +24,11 @@ std::string LastError() { return std::generic_category().message(errno); }
 } // namespace
 
 // Anything but a regular file is refused at once: a folder cannot be read, and
-// a pipe or a device has no end to find a trailer from.
+// a pipe or a device has no end to find a trailer from. Opening does not
+// wait, so a pipe without a writer is refused instead of blocking for ever;
+// for a regular file the flag changes nothing.
 ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& path) : m_path(path) {
-    m_handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    m_handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_handle < 0)
         throw std::runtime_error("Cannot open file \"" + path.string() + "\": " + LastError() +
                                  ".");

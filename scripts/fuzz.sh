@@ -1,43 +1,56 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for SECONDS (default 60)
-# within the readers' budgets: 512 MB and 2 s an input, inputs up to 1 MB.
-#   fuzz.sh [SECONDS] [TARGET...]
-# The seed corpus of a target is fuzz/corpus/TARGET and stays as committed;
-# what a run learns goes to build-fuzz/corpus/TARGET. A crash, a leak, a
-# timeout or an input over the memory budget fails the run and leaves the
-# input in build-fuzz/findings/: minimise it (-minimize_crash=1) and make it
-# a regression test.
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for SECONDS seconds, one after
+# the other, within the budget of every input: 512 MB, 2 s, up to 1 MB.
+#
+#   scripts/fuzz.sh SECONDS [TARGET...]
+#
+# Without targets, every *_fuzz program of the fuzz project runs. Target
+# NAME_fuzz starts from its seeds in fuzz/corpus/NAME and its dictionary
+# fuzz/NAME.dict when there is one; what it learns goes to
+# build-fuzz/corpus/NAME, and inputs that crash, hang or take too much memory
+# to build-fuzz/findings/NAME: minimise them (-minimize_crash=1) and make
+# them regression tests. Exits non-zero when a target found something.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-60}
-shift || true
-build="$root/build-fuzz"
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
+shift
+build="$here/build-fuzz"
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build"
-
+cmake -S "$here/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-    mapfile -t targets < <(find "$build" -maxdepth 1 -type f -name '*_fuzz' -executable \
-        -printf '%f\n' | sort)
+  nice -n 10 cmake --build "$build"
+  mapfile -t targets < <(find "$build" -maxdepth 1 -type f -name '*_fuzz' -executable \
+    -printf '%f\n' | sort)
+else
+  nice -n 10 cmake --build "$build" --target "${targets[@]}"
 fi
 
-mkdir -p "$build/findings"
+# fontconfig keeps a few bytes of its configuration and its font cache for the
+# whole process, as the sanitized test run knows too.
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+status=0
 for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
-    mkdir -p "$corpus"
-    options=(-max_total_time="$seconds" -rss_limit_mb=512 -timeout=2 -max_len=1048576
-             -artifact_prefix="$build/findings/$target-" -print_final_stats=1)
-    [[ -f "$root/fuzz/$target.dict" ]] && options+=(-dict="$root/fuzz/$target.dict")
-    seeds=()
-    [[ -d "$root/fuzz/corpus/$target" ]] && seeds+=("$root/fuzz/corpus/$target")
-    echo "fuzzing $target for ${seconds}s"
-    if ! "$build/$target" "${options[@]}" "$corpus" "${seeds[@]}" >"$build/$target.log" 2>&1; then
-        tail -n 40 "$build/$target.log"
-        echo "fuzz target $target found a fault; see $build/findings/"
-        exit 1
-    fi
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$target.log" |
-        sed "s/^/  $target: /"
+  name=${target%_fuzz}
+  corpus="$build/corpus/$name"
+  findings="$build/findings/$name"
+  mkdir -p "$corpus" "$findings"
+  options=(-max_total_time="$seconds" -rss_limit_mb=512 -timeout=2 -max_len=1048576
+           -artifact_prefix="$findings/" -print_final_stats=1)
+  [[ -f "$here/fuzz/$name.dict" ]] && options+=(-dict="$here/fuzz/$name.dict")
+  seeds=()
+  [[ -d "$here/fuzz/corpus/$name" ]] && seeds+=("$here/fuzz/corpus/$name")
+  echo "== $target for $seconds s"
+  if ! nice -n 10 "$build/$target" "${options[@]}" "$corpus" "${seeds[@]}" \
+      >"$build/$name.log" 2>&1; then
+    tail -n 40 "$build/$name.log"
+    echo "== $target found something: see $findings"
+    status=1
+  fi
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$name.log" |
+    sed "s/^/   /" || true
 done
+exit $status

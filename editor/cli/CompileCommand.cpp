@@ -2,6 +2,8 @@
 // its media files beside it, into a movie.
 #include "editor/cli/Command.h"
 #include "editor/cli/FileArguments.h"
+#include "editor/cli/MovieTarget.h"
+#include "editor/cli/PrivateFolder.h"
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
@@ -9,49 +11,25 @@
 #include "editor/generation/QuillotPool.h"
 #include "editor/generation/TFlashCard.h"
 
-#include "common/TempFolder.h"
+#include "common/ReadOnlyFile.h"
+#include "common/StageProbe.h"
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
 
-#include "viewer/swf/Movie.h"
+#include "viewer/swf/Header.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace cli {
 
 namespace {
 
 constexpr std::string_view kUsage = "Usage: joyvane-cli compile CARD.jvd [-o MOVIE.swf]\n";
-
-// An editor may be open on this machine, and its working copy and working
-// movie live in the shared temporary folder; a compile therefore works in a
-// folder of its own, removed when it is done.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string pattern = (common::TempFolderPath() / "joyvane-compile-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder in " +
-                                     common::TempFolderPath().string());
-        m_path = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Without -o the movie goes beside the card.
 std::optional<FileArguments> ParseArguments(const std::vector<std::string>& arguments) {
@@ -61,16 +39,35 @@ std::optional<FileArguments> ParseArguments(const std::vector<std::string>& argu
     return parsed;
 }
 
-// The movie replaces an older one only once it is written whole.
-void Compile(const FileArguments& arguments, joyvane::HeadlessHost& host) {
-    PrivateFolder workingFolder;
+// The header of the staged movie, read before it replaces the old one, so
+// that a movie which cannot be read back leaves the old file in place. Only
+// the header's bytes are read, whatever the movie's size.
+swf::Header ReadStagedHeader(const std::filesystem::path& movieFile) {
+    constexpr std::uint64_t kFrameRateAndCountBytes = 4;
+    constexpr std::uint64_t kLongestHeaderBytes =
+        common::kFrameRectangleOffset + common::kFrameRectangleBytes + kFrameRateAndCountBytes;
+    const common::ReadOnlyFile file(movieFile);
+    std::vector<std::uint8_t> bytes(std::min(file.Size(), kLongestHeaderBytes));
+    file.ReadAt(0, bytes);
+    return swf::ReadHeader(bytes);
+}
+
+// The target is checked before anything is written; the movie replaces an
+// older one only once it is written whole.
+swf::Header Compile(const FileArguments& arguments, joyvane::HeadlessHost& host) {
+    PrivateFolder workingFolder("joyvane-compile");
     joyvane::CardDocument document(workingFolder.Path());
     document.Open(arguments.input);
+    CheckMovieTarget(arguments.output, arguments.input, document.MediaFiles());
     joyvane::ClockRandomSource random;
     joyvane::TFlashCard driver(document, std::make_unique<joyvane::QuillotPool>(), random, host);
-    joyvane::FileReplacement movie(
-        arguments.output, [&](const std::filesystem::path& file) { driver.MakeSwf(file); });
+    swf::Header header;
+    joyvane::FileReplacement movie(arguments.output, [&](const std::filesystem::path& file) {
+        driver.MakeSwf(file);
+        header = ReadStagedHeader(file);
+    });
     movie.Commit();
+    return header;
 }
 
 } // namespace
@@ -88,17 +85,19 @@ int RunCompile(CommandContext& context) {
         return ExitUsage;
     }
     joyvane::HeadlessHost host;
+    swf::Header header;
     try {
-        Compile(*arguments, host);
+        header = Compile(*arguments, host);
     } catch (const std::exception& error) {
         context.error << "joyvane-cli compile: " << arguments->input.string() << ": "
                       << error.what() << "\n";
         return ExitFailure;
     }
     for (const joyvane::HeadlessHost::Report& report : host.Reports())
-        context.error << "joyvane-cli compile: warning: " << joyvane::ObjectLabel(report.objectName)
+        context.error << "joyvane-cli compile: warning: "
+                      << (report.objectName ? joyvane::ObjectLabel(*report.objectName)
+                                            : "the stage")
                       << ": " << report.message << " " << report.reason << "\n";
-    const swf::Header header = swf::ReadMovieFile(arguments->output).header;
     context.out << "wrote " << arguments->output.string() << " (" << header.frameCount
                 << " frames, " << header.fileLength << " bytes)\n";
     return ExitSuccess;

@@ -35,6 +35,17 @@ void CopyMediaFileIfPresent(const std::filesystem::path& source,
         CopyFileAtomically(source, target);
 }
 
+// The file names of the media of the pictures and sounds, in document order.
+std::vector<std::string> MediaFileNames(IXMLMovie& movie) {
+    std::vector<std::string> names;
+    for (TXMLObj object : movie.Obj().Items()) {
+        const auto kind = KindOfWord(object.ObjTypeName());
+        if (kind && *kind != ObjectKind::Text)
+            names.push_back(MediaFileName(object.ObjName(), MediaExtension(*kind)));
+    }
+    return names;
+}
+
 } // namespace
 
 CardDocument::CardDocument(std::filesystem::path workingFolder)
@@ -101,14 +112,15 @@ void CardDocument::CarryMediaFiles(const std::filesystem::path& fromFolder,
                                    const std::filesystem::path& toFolder) {
     if (IsSameFolder(fromFolder, toFolder))
         return;
-    for (TXMLObj object : m_movie.Obj().Items()) {
-        const auto kind = KindOfWord(object.ObjTypeName());
-        if (!kind || *kind == ObjectKind::Text)
-            continue;
-        const std::string name = object.ObjName();
-        CopyMediaFileIfPresent(MediaFilePath(fromFolder, name, MediaExtension(*kind)),
-                               MediaFilePath(toFolder, name, MediaExtension(*kind)));
-    }
+    for (const std::string& fileName : MediaFileNames(m_movie))
+        CopyMediaFileIfPresent(fromFolder / fileName, toFolder / fileName);
+}
+
+std::vector<std::filesystem::path> CardDocument::MediaFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& fileName : MediaFileNames(m_movie))
+        files.push_back(DocumentFolder() / fileName);
+    return files;
 }
 
 TXMLObj CardDocument::CreateObject(ObjectKind kind, std::int32_t insertionFrame) {

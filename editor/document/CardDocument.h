@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace joyvane {
 
@@ -56,6 +57,10 @@ public:
     void RenameObject(int index, std::string_view newName);
 
     IXMLMovie& Movie() { return m_movie; }
+
+    // The media files the pictures and sounds of the card are read from, in
+    // the document folder, whether they exist or not.
+    std::vector<std::filesystem::path> MediaFiles();
 
     bool IsUntitled() const { return m_basePath == UntitledPath(); }
     const std::filesystem::path& BasePath() const { return m_basePath; }

@@ -1,15 +1,16 @@
 #include "editor/document/CardTree.h"
 
-#include <fstream>
+#include "editor/document/CardLimits.h"
+#include "editor/document/QuotedExcerpt.h"
+
+#include "common/ReadOnlyFile.h"
+
 #include <sstream>
 #include <stdexcept>
 
 namespace joyvane {
 
 namespace {
-
-// Far beyond any card a person makes; a larger file is not read into memory.
-constexpr std::uintmax_t maxCardBytes = 64u << 20;
 
 // Keeps everything a hand-edited file may hold. Whitespace between elements
 // is left out because the writer indents anew; whitespace that is the whole
@@ -24,24 +25,26 @@ bool StartsWithByteOrderMark(std::string_view bytes) {
     return bytes.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4);
 }
 
+// Stops the walk at the first node nested deeper than a card may nest.
+class NestingLimit final : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node&) override { return depth() < kMaxCardNestingDepth; }
+};
+
 [[noreturn]] void NotACard(const std::string& source, const std::string& reason) {
     throw std::runtime_error("\"" + source + "\" is not a card: " + reason + ".");
 }
 
+// Only a regular file is read, and only up to the size it had when opened:
+// a pipe or a device would never end.
 std::string ReadCardFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        throw std::runtime_error("\"" + file.string() + "\" cannot be read: " + error.message() +
-                                 ".");
-    if (size > maxCardBytes)
-        NotACard(file.string(), "it is larger than " + std::to_string(maxCardBytes >> 20) + " MB");
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    if (!input)
-        throw std::runtime_error("\"" + file.string() + "\" cannot be read.");
-    return bytes.str();
+    const common::ReadOnlyFile input(file);
+    if (input.Size() > kMaxCardBytes)
+        NotACard(file.string(), "it is larger than the " + std::to_string(kMaxCardBytes >> 20) +
+                                    " MB a card may have");
+    std::string bytes(static_cast<std::size_t>(input.Size()), '\0');
+    input.ReadAt(0, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    return bytes;
 }
 
 } // namespace
@@ -61,10 +64,15 @@ CardTree CardTree::Parse(std::string_view bytes, const std::string& source) {
     if (!result)
         NotACard(source,
                  std::string(result.description()) + " at byte " + std::to_string(result.offset));
+    NestingLimit nesting;
+    if (!tree.m_document->traverse(nesting))
+        NotACard(source, "its elements are nested more than " +
+                             std::to_string(kMaxCardNestingDepth) + " levels deep");
     const std::string root = tree.Movie().name();
     if (root != "Movie")
-        NotACard(source, root.empty() ? "it has no root element"
-                                      : "its root element is \"" + root + "\", not \"Movie\"");
+        NotACard(source, root.empty()
+                             ? "it has no root element"
+                             : "its root element is " + QuotedExcerpt(root) + ", not \"Movie\"");
     tree.m_encoding = result.encoding;
     tree.m_byteOrderMark = StartsWithByteOrderMark(bytes);
     return tree;

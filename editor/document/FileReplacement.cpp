@@ -82,10 +82,23 @@ FileReplacement::FileReplacement(
         produce(m_temporaryFile);
         CheckAndFlush(m_temporaryFile, m_target, m_durability);
         KeepPermissions(m_temporaryFile, m_target);
-    } catch (...) {
+    } catch (const std::exception& error) {
         ::unlink(m_temporaryFile.c_str());
-        throw;
+        RethrowNamingTheTarget(error);
     }
+}
+
+// The producer's errors name the file it was given, the hidden temporary
+// one, of which the user knows nothing; the user is told of the target.
+void FileReplacement::RethrowNamingTheTarget(const std::exception& error) const {
+    std::string message = error.what();
+    const std::string temporary = m_temporaryFile.string();
+    std::size_t at = message.find(temporary);
+    if (at == std::string::npos)
+        throw;
+    for (; at != std::string::npos; at = message.find(temporary, at + m_target.native().size()))
+        message.replace(at, temporary.size(), m_target.string());
+    throw std::runtime_error(message);
 }
 
 FileReplacement::~FileReplacement() {

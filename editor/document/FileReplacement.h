@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 
@@ -37,6 +38,8 @@ public:
     static std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target);
 
 private:
+    [[noreturn]] void RethrowNamingTheTarget(const std::exception& error) const;
+
     std::filesystem::path m_target;
     std::filesystem::path m_temporaryFile;
     Durability m_durability;

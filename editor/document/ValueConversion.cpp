@@ -1,6 +1,7 @@
 #include "editor/document/ValueConversion.h"
 
 #include "editor/document/ConversionError.h"
+#include "editor/document/QuotedExcerpt.h"
 
 #include <charconv>
 
@@ -52,13 +53,6 @@ Parsed ParseDecimal(std::string_view digits, std::int32_t& value) {
     return parsed;
 }
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t shownLength = 40;
-    if (text.size() > shownLength)
-        return "\"" + std::string(text.substr(0, shownLength)) + "...\"";
-    return "\"" + std::string(text) + "\"";
-}
-
 } // namespace
 
 std::int32_t ToInteger(std::string_view text, const std::string& elementPath) {
@@ -71,9 +65,9 @@ std::int32_t ToInteger(std::string_view text, const std::string& elementPath) {
         hexadecimal ? ParseHexadecimal(number.substr(1), value) : ParseDecimal(number, value);
     if (parsed == Parsed::TooLarge)
         throw ConversionError(elementPath,
-                              "holds " + Quoted(text) + ", which does not fit in 32 bits");
+                              "holds " + QuotedExcerpt(text) + ", which does not fit in 32 bits");
     if (parsed == Parsed::NotANumber)
-        throw ConversionError(elementPath, "holds " + Quoted(text) + ", which is not a " +
+        throw ConversionError(elementPath, "holds " + QuotedExcerpt(text) + ", which is not a " +
                                                (hexadecimal ? "hexadecimal" : "whole") + " number");
     return value;
 }
@@ -81,8 +75,8 @@ std::int32_t ToInteger(std::string_view text, const std::string& elementPath) {
 std::int32_t ToColour(std::string_view text, const std::string& elementPath) {
     const std::int32_t value = ToInteger(text, elementPath);
     if (value < 0)
-        throw ConversionError(elementPath,
-                              "holds " + Quoted(text) + ", which is no colour (it is negative)");
+        throw ConversionError(elementPath, "holds " + QuotedExcerpt(text) +
+                                               ", which is no colour (it is negative)");
     return value;
 }
 

@@ -16,6 +16,10 @@ public:
     // was wrong (the file and what is wrong with it) for a detail line.
     virtual void ReportObjectError(std::string_view objectName, std::string_view message,
                                    std::string_view reason) = 0;
+    // A stage setting (size or frame rate) was beyond what a movie can hold;
+    // generation goes on with the nearest value that fits, which `reason`
+    // states.
+    virtual void ReportStageError(std::string_view message, std::string_view reason) = 0;
     // A new object was appended at `index`; the object list shows and selects it.
     virtual void ObjectInserted(int index) = 0;
     // The movie file was written; a preview reloads it.

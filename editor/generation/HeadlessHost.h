@@ -2,6 +2,7 @@
 
 #include "editor/generation/GenerationHost.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace joyvane {
 class HeadlessHost final : public GenerationHost {
 public:
     struct Report {
-        std::string objectName;
+        std::optional<std::string> objectName; // none for the stage
         std::string message;
         std::string reason;
         bool operator==(const Report&) const = default;
@@ -21,6 +22,9 @@ public:
     void ReportObjectError(std::string_view objectName, std::string_view message,
                            std::string_view reason) override {
         m_reports.push_back({std::string(objectName), std::string(message), std::string(reason)});
+    }
+    void ReportStageError(std::string_view message, std::string_view reason) override {
+        m_reports.push_back({std::nullopt, std::string(message), std::string(reason)});
     }
     void ObjectInserted(int) override {}
     void MovieWritten(const std::filesystem::path&) override {}

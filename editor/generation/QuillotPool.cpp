@@ -62,8 +62,7 @@ void QuillotPool::CallRemoveObject(PoolObject object) {
 
 void QuillotPool::CallWriteMovie(const std::filesystem::path& movieFile) {
     if (quillot::Failed(m_movie->WriteMovie(movieFile.string())))
-        throw WriterError("The movie " + movieFile.string() +
-                          " could not be written: " + m_movie->LastError());
+        throw WriterError(m_movie->LastError());
 }
 
 void QuillotPool::CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,

@@ -5,9 +5,14 @@
 #include "editor/generation/ArgumentError.h"
 #include "editor/generation/GenerationHost.h"
 #include "editor/generation/ObjectLabel.h"
+#include "editor/generation/StageSettings.h"
 #include "editor/generation/WriterError.h"
 
 #include "editor/document/CardDocument.h"
+
+#include "writer/movie/MovieLimits.h"
+
+#include <string>
 
 namespace joyvane {
 
@@ -17,6 +22,16 @@ namespace {
 // of the writer learn here which object they belong to.
 std::string InObject(TXMLObj object, const std::exception& error) {
     return "The object " + ObjectLabel(object.ObjName()) + ": " + error.what();
+}
+
+// Frames are shown to the user counted from 1.
+void ReportPlacementsOutsideMovie(TXMLObj object, WriterPool& pool, GenerationHost& host) {
+    const std::int64_t outside = pool.TakePlacementsOutsideMovie();
+    if (outside > 0)
+        host.ReportObjectError(
+            object.ObjName(), "Part of the object is left out of the movie.",
+            std::to_string(outside) + " of its frames lie before frame 1 or after frame " +
+                std::to_string(quillot::kMaxFrameCount) + ", the last a movie can have.");
 }
 
 } // namespace
@@ -54,6 +69,7 @@ void TFlashCard::ProcessSwf() {
         } catch (const WriterError& error) {
             throw WriterError(InObject(object, error));
         }
+        ReportPlacementsOutsideMovie(object, *m_pool, m_context.host);
     }
 }
 
@@ -72,11 +88,11 @@ void TFlashCard::MakeSwf(const std::filesystem::path& movieFile) {
 // The background tag goes into frame 0, which every movie therefore has.
 void TFlashCard::SetUpStage() {
     IXMLMovie& movie = m_document.Movie();
-    // Read in file order, so that a card with several faults is told of the first.
-    const double widthTwips = static_cast<double>(movie.Width()) * kTwipsPerPixel;
-    const double heightTwips = static_cast<double>(movie.Height()) * kTwipsPerPixel;
+    const StageSettings stage = FitStage(movie, m_context.host);
+    const double widthTwips = static_cast<double>(stage.widthPixels) * kTwipsPerPixel;
+    const double heightTwips = static_cast<double>(stage.heightPixels) * kTwipsPerPixel;
     m_pool->SetSize(widthTwips, heightTwips);
-    m_pool->SetFrameRate(movie.Rate());
+    m_pool->SetFrameRate(stage.framesPerSecond);
     m_pool->GotoFrame(0);
     const std::int32_t colour = movie.BgColorValue();
     m_pool->SetFrameBkColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);

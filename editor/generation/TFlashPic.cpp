@@ -7,6 +7,7 @@
 #include "editor/generation/WriterPool.h"
 
 #include "editor/document/CardDocument.h"
+#include "editor/document/MediaFileAccess.h"
 
 #include <filesystem>
 
@@ -39,7 +40,9 @@ void TFlashPic::Load(TXMLObj object) {
 }
 
 // A picture whose media file is gone (its object was renamed, or the file
-// deleted) is simply absent, as the writer would leave it.
+// deleted) is simply absent, as the writer would leave it. One that is there
+// but is no JPEG a movie can carry, or lies outside the card's folder, is
+// left out with a message, before the writer embeds its bytes.
 void TFlashPic::CompileStep() {
     if (m_content.empty())
         return;
@@ -47,11 +50,12 @@ void TFlashPic::CompileStep() {
     if (effect == nullptr)
         return;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(m_pictureFile, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_pictureFile, error))) {
         m_context.host.Trace("Picture file missing: " + m_pictureFile);
         return;
     }
     try {
+        CheckPictureFile(m_context.document.DocumentFolder(), m_pictureFile);
         RunEffect(*effect);
     } catch (const std::exception& error) {
         m_context.host.ReportObjectError(m_objName, kErrorMessage, error.what());

@@ -4,8 +4,8 @@
 #include "editor/generation/PlacementSpan.h"
 #include "editor/generation/WriterPool.h"
 
-#include <filesystem>
-#include <stdexcept>
+#include "editor/document/CardDocument.h"
+#include "editor/document/MediaFileAccess.h"
 
 namespace joyvane {
 
@@ -29,12 +29,11 @@ void TFlashSound::CompileStep() {
 
 // A missing media file (the object was renamed, or the file deleted) is
 // reported like an unusable one, so the user learns to choose the sound
-// again instead of hearing silence. The removal at the end frame does not
-// stop the sound.
+// again instead of hearing silence; so is one that is no regular file or
+// lies outside the card's folder. The removal at the end frame does not stop
+// the sound.
 void TFlashSound::StartSound() {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(m_soundFile, error))
-        throw std::runtime_error("The sound file " + m_soundFile + " is missing.");
+    CheckSoundFile(m_context.document.DocumentFolder(), m_soundFile);
     m_context.pool.MakeSound(kSoundObject, m_soundFile);
     PlaceBetween(m_context.pool, kSoundObject, m_startTime, m_endTime);
 }

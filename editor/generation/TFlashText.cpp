@@ -3,12 +3,14 @@
 #include "editor/generation/Twips.h"
 
 #include "editor/generation/ArgumentConversion.h"
+#include "editor/generation/GenerationHost.h"
 
 #include "editor/document/CardDocument.h"
 
 #include "writer/movie/MovieLimits.h"
 
 #include <algorithm>
+#include <string>
 
 namespace joyvane {
 
@@ -47,8 +49,16 @@ void TFlashText::Load(TXMLObj object) {
 
 void TFlashText::CompileStep() {
     const std::vector<std::string> characters = SplitCharacters(m_content);
-    if (characters.empty() || characters.size() > kMaxCharacters)
+    if (characters.empty())
         return;
+    if (characters.size() > kMaxCharacters) {
+        m_context.host.ReportObjectError(m_objName, kErrorMessage,
+                                         "It has " + std::to_string(characters.size()) +
+                                             " characters; a text may have at most " +
+                                             std::to_string(kMaxCharacters) +
+                                             ", so it is left out of the movie.");
+        return;
+    }
     const TextEffect* effect = FindTextEffect(m_effectName);
     if (effect == nullptr)
         return;
@@ -93,6 +103,8 @@ void TFlashText::RunWholeString(const TextEffect& effect, TextAnimation& animati
     }
     if (effect.removeLast && last == length - 1 && first <= last)
         m_context.pool.RemoveObject(kTextObject);
+    const std::int64_t shown = std::max<std::int64_t>(0, last - first + 1);
+    m_context.pool.CountPlacementsOutsideMovie(std::max<std::int64_t>(0, length) - shown);
 }
 
 void TFlashText::RunPerCharacter(const TextEffect& effect,

@@ -10,8 +10,11 @@ namespace joyvane {
 // Texts are placed at depth 2, in front of every picture.
 class TFlashText : public TFlashObj {
 public:
-    // Longer texts generate nothing; the limit bounds the glyph work.
+    // Longer texts generate nothing but a report; the limit bounds the glyph
+    // work.
     static constexpr std::size_t kMaxCharacters = 127;
+    // The text of the message shown when a text is left out.
+    static constexpr std::string_view kErrorMessage = "Sorry, can not use the text!";
 
     explicit TFlashText(CompileContext context) : TFlashObj(context, ObjectKind::Text) {}
 

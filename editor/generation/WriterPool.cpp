@@ -3,20 +3,33 @@
 #include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/WriterError.h"
 
+#include "writer/movie/MovieLimits.h"
+
 #include <string>
+#include <utility>
 
 namespace joyvane {
 
 void WriterPool::NewMovie() {
     m_placements = 0;
+    m_currentFrame = 0;
+    m_placementsOutsideMovie = 0;
     CallNewMovie();
 }
 
+// The writer ignores a placement outside its frames; it is still passed on,
+// so the writer sees every call a compiler makes.
 void WriterPool::AddObject(PoolObject object) {
     if (++m_placements > m_maxPlacements)
         throw WriterError("The card places its objects more than " +
                           std::to_string(m_maxPlacements) + " times; no movie can hold that.");
+    if (m_currentFrame < 0 || m_currentFrame >= quillot::kMaxFrameCount)
+        ++m_placementsOutsideMovie;
     CallAddObject(object);
+}
+
+std::int64_t WriterPool::TakePlacementsOutsideMovie() {
+    return std::exchange(m_placementsOutsideMovie, 0);
 }
 
 void WriterPool::SetSize(double widthTwips, double heightTwips) {
@@ -27,7 +40,10 @@ void WriterPool::SetFrameRate(double framesPerSecond) {
     CallSetFrameRate(WriterInteger(framesPerSecond));
 }
 
-void WriterPool::GotoFrame(double frame) { CallGotoFrame(WriterInteger(frame)); }
+void WriterPool::GotoFrame(double frame) {
+    m_currentFrame = WriterInteger(frame);
+    CallGotoFrame(m_currentFrame);
+}
 
 void WriterPool::SetFrameBkColor(std::int64_t red, std::int64_t green, std::int64_t blue) {
     CallSetFrameBkColor(WriterByte(red), WriterByte(green), WriterByte(blue));

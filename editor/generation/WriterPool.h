@@ -19,9 +19,10 @@ namespace joyvane {
 // a recorder in tests.
 class WriterPool {
 public:
-    // Far more placements than any card a person makes; a card file that asks
-    // for more is refused before the movie outgrows the memory.
-    static constexpr std::int64_t kMaxPlacements = 1'000'000;
+    // Far more placements than any card a person makes (fifty objects on a
+    // thousand frames are 50 000); a card file that asks for more is refused
+    // before the movie takes more than a second or two and 200 MB to build.
+    static constexpr std::int64_t kMaxPlacements = 500'000;
 
     explicit WriterPool(std::int64_t maxPlacements = kMaxPlacements)
         : m_maxPlacements(maxPlacements) {}
@@ -35,8 +36,14 @@ public:
     void GotoFrame(double frame);
     void SetFrameBkColor(std::int64_t red, std::int64_t green, std::int64_t blue);
     // Throws WriterError once the movie would hold more than the maximum of
-    // placements.
+    // placements. A placement on a frame the movie cannot have (before the
+    // first or beyond its last) is counted, for the user to be told.
     void AddObject(PoolObject object);
+    // Counts placements a compiler left out itself because their frames lie
+    // beyond the movie.
+    void CountPlacementsOutsideMovie(std::int64_t count) { m_placementsOutsideMovie += count; }
+    // The placements outside the movie since the last call.
+    std::int64_t TakePlacementsOutsideMovie();
     void RemoveObject(PoolObject object) { CallRemoveObject(object); }
     void WriteMovie(const std::filesystem::path& movieFile) { CallWriteMovie(movieFile); }
 
@@ -95,6 +102,8 @@ protected:
 private:
     std::int64_t m_maxPlacements;
     std::int64_t m_placements = 0;
+    std::int32_t m_currentFrame = 0;
+    std::int64_t m_placementsOutsideMovie = 0;
 };
 
 } // namespace joyvane

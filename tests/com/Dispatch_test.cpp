@@ -169,9 +169,23 @@ TEST_F(DispatchTest, PropertiesAndResultsCrossAsValues) {
     EXPECT_EQ(value.Type(), VT_EMPTY) << "no file is told apart from an empty one";
 }
 
-TEST_F(DispatchTest, UnwritableMovieStillReportsSuccess) {
+// A client told of success would go on to use a movie that is not there.
+TEST_F(DispatchTest, UnwritableMovieIsReportedAsAFailure) {
     m_movie.Call("SetFrameBkColor", {1, 2, 3});
-    EXPECT_EQ(m_movie.Call("WriteMovie", {(Output("no-such-folder") / "movie.swf").c_str()}), S_OK);
+    EXPECT_EQ(m_movie.Call("WriteMovie", {(Output("no-such-folder") / "movie.swf").c_str()}),
+              STG_E_CANTSAVE);
+    // Two shapes on the stage in each of 32769 frames are more objects at
+    // once than a movie can show.
+    DispatchObject other = m_library.Create(CLSID_swfObject);
+    for (DispatchObject* shape : {&m_object, &other})
+        shape->Call("MakeRectangle", {0, 0, 10, 10});
+    for (int frame = 0; frame < 32769; ++frame) {
+        m_movie.Call("GotoFrame", {frame});
+        m_movie.Call("AddObject", {m_object.Object()});
+        m_movie.Call("AddObject", {other.Object()});
+    }
+    EXPECT_EQ(m_movie.Call("SetTempDir", {Output("").c_str()}), S_OK);
+    EXPECT_EQ(m_movie.Call("MakeMovie", {}), STG_E_CANTSAVE);
 }
 
 } // namespace

@@ -14,6 +14,9 @@ Player::Player(swf::MovieIndex movie, SoundSink* sink)
       m_dictionary(*m_movie, m_problems), m_frames(*m_movie, m_dictionary, m_problems),
       m_actions(*m_movie, m_frames, m_problems), m_buttons(m_dictionary, m_actions, m_frames),
       m_root(std::make_shared<Timeline>(m_movie->timeline, 0)) {
+    if (sink) {
+        sink->MovieLoaded();
+    }
     m_frames.SetSoundSink(sink);
     if (!m_movie->timeline.damage.empty()) {
         m_problems.Add(m_movie->timeline.damage);

@@ -15,6 +15,9 @@ class SoundSink {
 public:
     virtual ~SoundSink() = default;
 
+    // A movie is loaded: the sounds of an earlier movie are forgotten, since
+    // the new one may use the same identifiers for other sounds.
+    virtual void MovieLoaded() = 0;
     // An event sound starts: a StartSound tag or a button's sound.
     virtual void StartSound(const swf::SoundDefinition& sound, const swf::SoundInfo& info) = 0;
     // A StartSound with the stop flag: every instance of the sound stops.

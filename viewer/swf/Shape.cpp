@@ -119,26 +119,35 @@ std::vector<Style> ReadStyleArray(Reader& reader, ShapeVersion version, ReadOne 
     return styles;
 }
 
+// The five flags that open a STYLECHANGERECORD, in the order their fields follow.
+namespace StyleChangeFlag {
+constexpr unsigned MoveTo = 0x01;
+constexpr unsigned FillStyle0 = 0x02;
+constexpr unsigned FillStyle1 = 0x04;
+constexpr unsigned LineStyle = 0x08;
+constexpr unsigned NewStyles = 0x10;
+} // namespace StyleChangeFlag
+
 StyleChange ReadStyleChange(Reader& reader, unsigned flags, ShapeVersion version,
                             uint8_t& numFillBits, uint8_t& numLineBits) {
     StyleChange record;
-    if (flags & 0x01) {
+    if (flags & StyleChangeFlag::MoveTo) {
         MoveTo moveTo;
         moveTo.moveBits = static_cast<uint8_t>(reader.Bits(5));
         moveTo.x = reader.SignedBits(moveTo.moveBits);
         moveTo.y = reader.SignedBits(moveTo.moveBits);
         record.moveTo = moveTo;
     }
-    if (flags & 0x02) {
+    if (flags & StyleChangeFlag::FillStyle0) {
         record.fillStyle0 = reader.Bits(numFillBits);
     }
-    if (flags & 0x04) {
+    if (flags & StyleChangeFlag::FillStyle1) {
         record.fillStyle1 = reader.Bits(numFillBits);
     }
-    if (flags & 0x08) {
+    if (flags & StyleChangeFlag::LineStyle) {
         record.lineStyle = reader.Bits(numLineBits);
     }
-    if (flags & 0x10) {
+    if (flags & StyleChangeFlag::NewStyles) {
         record.newStyles = ReadShapeStyles(reader, version);
         numFillBits = record.newStyles->numFillBits;
         numLineBits = record.newStyles->numLineBits;

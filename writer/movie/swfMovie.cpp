@@ -1,9 +1,12 @@
 #include "writer/movie/swfMovie.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
+#include "common/ReadOnlyFile.h"
 #include "writer/interactive/swfAction.h"
 #include "writer/movie/ControlTags.h"
 #include "writer/movie/MovieFile.h"
@@ -116,7 +119,7 @@ HRESULT swfMovie::SetTempDir(const std::string& tempDir) {
     return S_OK;
 }
 
-HRESULT swfMovie::get_Content(std::vector<std::uint8_t>& content) const {
+HRESULT swfMovie::get_Content(std::vector<std::uint8_t>& content) {
     return ReadFileContent(TempFilePath(), content);
 }
 
@@ -125,14 +128,32 @@ HRESULT swfMovie::DeleteTempFile() {
     return S_OK;
 }
 
-HRESULT swfMovie::ReadFileContent(const std::string& fname,
-                                  std::vector<std::uint8_t>& content) const {
+// A file that cannot be opened reads as a missing one, as callers expect.
+HRESULT swfMovie::ReadFileContent(const std::string& fname, std::vector<std::uint8_t>& content) {
     content.clear();
-    std::ifstream file(fname, std::ios::binary);
-    if (!file) {
+    m_lastError.clear();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fname, error);
+    if (!std::filesystem::exists(status)) {
         return S_FALSE;
     }
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(status)) {
+        m_lastError = "Cannot read \"" + fname + "\": it is not a regular file.";
+        return E_INVALIDARG;
+    }
+    try {
+        const common::ReadOnlyFile file(fname);
+        if (file.Size() > kMaxFileContentBytes) {
+            m_lastError = "Cannot read \"" + fname + "\": it is larger than the " +
+                          std::to_string(kMaxFileContentBytes >> 20) + " MiB a movie may have.";
+            return E_INVALIDARG;
+        }
+        content.resize(static_cast<std::size_t>(file.Size()));
+        file.ReadAt(0, content);
+    } catch (const std::runtime_error&) {
+        content.clear();
+        return S_FALSE;
+    }
     // Callers that treat the bytes as text find them terminated.
     content.push_back(0);
     return S_OK;

@@ -25,9 +25,10 @@ public:
     swfMovie(const swfMovie&) = delete;
     swfMovie& operator=(const swfMovie&) = delete;
 
-    // Writes the movie to `fname` and empties it. Unlike the automation
-    // interface, which reports success regardless, C++ callers learn of a file
-    // that cannot be written through STG_E_CANTSAVE and LastError().
+    // Writes the movie to `fname` and empties it. A file that cannot be
+    // written returns STG_E_CANTSAVE, also to automation clients, who would
+    // otherwise believe they have a movie they do not have; LastError() says
+    // why, and an older file of that name is left as it was.
     HRESULT WriteMovie(const std::string& fname);
     HRESULT SetSize(std::int32_t cx, std::int32_t cy);
     HRESULT SetFrameRate(std::int32_t framerate);
@@ -40,9 +41,12 @@ public:
     HRESULT AddAction(swfAction* action);
     HRESULT MakeMovie();
     HRESULT SetTempDir(const std::string& tempDir);
-    HRESULT get_Content(std::vector<std::uint8_t>& content) const;
+    HRESULT get_Content(std::vector<std::uint8_t>& content);
     HRESULT DeleteTempFile();
-    HRESULT ReadFileContent(const std::string& fname, std::vector<std::uint8_t>& content) const;
+    // The bytes of a regular file of at most kMaxFileContentBytes, followed
+    // by a 0. A missing file gives S_FALSE; a folder, a pipe, a device or a
+    // larger file gives E_INVALIDARG and the reason in LastError().
+    HRESULT ReadFileContent(const std::string& fname, std::vector<std::uint8_t>& content);
 
     const std::string& LastError() const { return m_lastError; }
     const MovieModel& Model() const { return *m_model; }

@@ -31,7 +31,11 @@ void ShapeObject::Define(Frame& frame) {
     frame.Append(std::move(tag));
 }
 
+// A shape without a fill or a line selects style 0 ("none"): its style
+// arrays are empty and their index fields have no bits to hold anything else.
 void ShapeObject::AddStyles(DefineShape3Tag& tag, Frame& frame) {
+    m_fillStyleIndex = kNoStyle;
+    m_lineStyleIndex = kNoStyle;
     switch (m_fillKind) {
     case FillKind::None:
         break;

@@ -69,8 +69,9 @@ private:
     SwfRect m_bounds;
     std::int32_t m_lineWidth = 20;
     PackedRgba m_lineColor = 0xFF000000;
-    std::uint32_t m_lineStyleIndex = 1;
-    std::uint32_t m_fillStyleIndex = 1;
+    static constexpr std::uint32_t kNoStyle = 0;
+    std::uint32_t m_lineStyleIndex = kNoStyle;
+    std::uint32_t m_fillStyleIndex = kNoStyle;
     std::int32_t m_translateX = 0;
     std::int32_t m_translateY = 0;
     std::int32_t m_rotation = 0;

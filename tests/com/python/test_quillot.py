@@ -19,6 +19,7 @@ import quillot  # noqa: E402
 
 DISP_E_OVERFLOW = 0x8002000A
 CO_E_CLASSSTRING = 0x800401F3
+STG_E_CANTSAVE = 0x80030103
 
 
 def setUpModule():
@@ -82,6 +83,29 @@ class ClientTest(unittest.TestCase):
         with open(self.path("movie.swf"), "rb") as written:
             self.assertEqual(movie.ReadFileContent(self.path("movie.swf")), written.read() + b"\0")
         self.assertIsNone(movie.ReadFileContent(self.path("missing.swf")))
+
+    def test_a_movie_that_cannot_be_written_raises_and_keeps_the_old_file(self):
+        movie = quillot.create("Quillot.swfMovie")
+        movie.WriteMovie(self.path("card.swf"))
+        with open(self.path("card.swf"), "rb") as written:
+            old = written.read()
+        with self.assertRaises(quillot.QuillotError) as failure:
+            movie.WriteMovie(self.path(os.path.join("no-such-folder", "card.swf")))
+        self.assertEqual(failure.exception.hresult, STG_E_CANTSAVE)
+        # Two shapes on the stage in every one of 32769 frames are more
+        # objects at once than a movie can show, so writing fails.
+        shapes = [quillot.create("Quillot.swfObject") for _ in range(2)]
+        for shape in shapes:
+            shape.MakeRectangle(0, 0, 10, 10)
+        for frame in range(32769):
+            movie.GotoFrame(frame)
+            for shape in shapes:
+                movie.AddObject(shape)
+        with self.assertRaises(quillot.QuillotError) as failure:
+            movie.WriteMovie(self.path("card.swf"))
+        self.assertEqual(failure.exception.hresult, STG_E_CANTSAVE)
+        with open(self.path("card.swf"), "rb") as written:
+            self.assertEqual(written.read(), old)
 
     def test_errors(self):
         movie = quillot.create("Quillot.swfMovie")

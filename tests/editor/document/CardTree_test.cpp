@@ -1,10 +1,13 @@
 #include "DocumentTestSupport.h"
 
+#include "editor/document/CardLimits.h"
 #include "editor/document/CardTree.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace joyvane {
 namespace {
@@ -79,9 +82,35 @@ TEST(CardTree, RefusesWhatIsNoCard) {
     }
 }
 
-TEST(CardTree, ReportsAMissingFile) {
+TEST(CardTree, RefusesAMissingFileAndOneThatIsNoRegularFile) {
     test::ScratchFolder folder;
-    EXPECT_THROW(CardTree::Load(folder / "missing.jvd"), std::runtime_error);
+    ::mkfifo((folder / "pipe.jvd").c_str(), 0600);
+    for (const char* name : {"missing.jvd", "pipe.jvd", "."})
+        EXPECT_THROW(CardTree::Load(folder / name), std::runtime_error) << name;
+}
+
+// Elements of other programs are kept, but not nested without end: the
+// working copy is written indented, which grows with the square of the depth.
+TEST(CardTree, RefusesCardsNestedBeyondTheLimit) {
+    const auto nested = [](int levels) {
+        std::string bytes = "<Movie>";
+        for (int level = 0; level < levels; ++level)
+            bytes += "<a>";
+        for (int level = 0; level < levels; ++level)
+            bytes += "</a>";
+        return bytes + "</Movie>";
+    };
+    EXPECT_NO_THROW(CardTree::Parse(nested(kMaxCardNestingDepth - 1), "deep.jvd"));
+    for (int levels : {kMaxCardNestingDepth, 100'000}) {
+        try {
+            CardTree::Parse(nested(levels), "deep.jvd");
+            ADD_FAILURE() << "accepted " << levels << " levels";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                         "\"deep.jvd\" is not a card: its elements are nested more than 100 "
+                         "levels deep.");
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace joyvane {
 namespace {
@@ -35,6 +36,27 @@ TEST(ArgumentConversion, RefusesRealsBeyondThe32BitRange) {
     for (double real : {2147483647.5 + 1, -2147483649.0, 1e300, std::nan(""),
                         std::numeric_limits<double>::infinity()})
         EXPECT_THROW(WriterInteger(real), ArgumentError) << real;
+}
+
+// The user reads the number as the card made it, not as a conversion printed it.
+TEST(ArgumentConversion, TellsTheRefusedNumberInPlainNotation) {
+    const struct {
+        double real;
+        const char* message;
+    } cases[] = {
+        {6952960000000.0, "The number 6952960000000 does not fit a 32-bit integer argument "
+                          "(-2147483648 to 2147483647)."},
+        {-2147483649.5, "The number -2147483649.5 does not fit"},
+        {2500000000.25, "The number 2500000000.25 does not fit"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriterInteger(c.real);
+            ADD_FAILURE() << c.message;
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
 }
 
 TEST(ArgumentConversion, PassesBytesFrom0To255AndRefusesTheRest) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace generation_test {
@@ -113,6 +114,12 @@ std::string CardXml(const std::string& objects, std::int32_t width, std::int32_t
            "<BgPic/>" + Element("Width", width) + Element("Height", height) +
            Element("Rate", rate) + Element("TotalFrames", 0) + Element("Loop", "True") + objects +
            "</Movie>\n";
+}
+
+std::string TemplatePicture() {
+    std::ifstream file(std::filesystem::path(JOYVANE_BIN_DIR) / "template" / "Pic_1.jpg",
+                       std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TestFolder::TestFolder() {

@@ -161,6 +161,9 @@ std::string SoundXml(const SoundFields& fields);
 std::string CardXml(const std::string& objects, std::int32_t width = 390, std::int32_t height = 320,
                     const std::string& bgColor = "16777215", std::int32_t rate = 15);
 
+// The bytes of the template's picture, a 160 x 120 JPEG.
+std::string TemplatePicture();
+
 // A folder of its own for each test, removed afterwards.
 class TestFolder {
 public:

@@ -5,13 +5,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace generation_test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Numbers = std::vector<std::int64_t>;
 
@@ -22,7 +27,7 @@ constexpr int kCover = 5;
 struct PictureCard : CompiledCard {
     explicit PictureCard(PictureFields fields = {})
         : CompiledCard(CardXml(PictureXml(fields), 400, 300)) {
-        AddMediaFile("Pic_1.jpg");
+        AddMediaFile("Pic_1.jpg", TemplatePicture());
     }
     static PictureCard WithEffect(const std::string& effect) {
         PictureFields fields;
@@ -223,12 +228,62 @@ TEST(TFlashPic, OverflowingSizeIsReportedAndGenerationGoesOn) {
     huge.width = 2000000000;
     const std::string objects = PictureXml(huge) + SoundXml({.content = ""});
     CompiledCard card(CardXml(objects, 400, 300));
-    card.AddMediaFile("Pic_1.jpg");
+    card.AddMediaFile("Pic_1.jpg", TemplatePicture());
     card.MakeSwf();
     ASSERT_EQ(card.host.Reports().size(), 1u);
     EXPECT_EQ(card.host.Reports()[0].objectName, "Pic_1");
     EXPECT_EQ(card.host.Reports()[0].message, TFlashPic::kErrorMessage);
     EXPECT_EQ(card.pool->Of("WriteMovie").size(), 1u);
+}
+
+// Whatever a picture file holds is embedded in a movie that is then shared,
+// so only a whole JPEG from inside the card's folder gets that far; any
+// other file is left out with a message, and nothing waits or fills memory.
+TEST(TFlashPic, FilesThatAreNoPictureOfTheCardAreLeftOutWithAMessage) {
+    const std::string picture = TemplatePicture();
+    // A frame header stating 60000 x 60000 pixels, the rest as it is.
+    std::string huge = picture;
+    const std::size_t frameHeader = huge.find("\xFF\xC0");
+    huge.replace(frameHeader + 5, 4, "\xEA\x60\xEA\x60");
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"link to a system file",
+         [](const auto& file) { std::filesystem::create_symlink("/etc/passwd", file); },
+         "leads out of the card's folder"},
+        {"link to a picture elsewhere",
+         [&](const auto& file) {
+             const auto elsewhere = file.parent_path().parent_path() / "elsewhere.jpg";
+             std::ofstream(elsewhere, std::ios::binary) << picture;
+             std::filesystem::create_symlink(elsewhere, file);
+         },
+         "leads out of the card's folder"},
+        {"PNG", [](const auto& file) { std::ofstream(file) << "\x89PNG\r\n\x1a\n"; },
+         "is not a JPEG picture"},
+        {"garbage", [](const auto& file) { std::ofstream(file) << "\xFF\xD8garbage"; }, "damaged"},
+        {"truncated",
+         [&](const auto& file) {
+             std::ofstream(file, std::ios::binary) << picture.substr(0, 1000);
+         },
+         "cut short"},
+        {"60000 x 60000", [&](const auto& file) { std::ofstream(file, std::ios::binary) << huge; },
+         "60000 x 60000 pixels is larger than"},
+        {"fifo", [](const auto& file) { ::mkfifo(file.c_str(), 0600); }, "not a regular file"},
+        {"folder", [](const auto& file) { std::filesystem::create_directory(file); },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        CompiledCard card(CardXml(PictureXml({}), 400, 300));
+        c.make(card.folder.Path() / "Pic_1.jpg");
+        card.MakeSwf();
+        EXPECT_THAT(card.pool->Of("MakePicture"), IsEmpty()) << c.name;
+        ASSERT_EQ(card.host.Reports().size(), 1u) << c.name;
+        EXPECT_EQ(card.host.Reports()[0].message, TFlashPic::kErrorMessage) << c.name;
+        EXPECT_THAT(card.host.Reports()[0].reason, HasSubstr(c.reason)) << c.name;
+        EXPECT_EQ(card.pool->Of("WriteMovie").size(), 1u) << c.name;
+    }
 }
 
 TEST(TFlashPic, UnsafeObjectNamesNeverReachOutsideTheDocumentFolder) {

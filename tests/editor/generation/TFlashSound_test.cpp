@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace generation_test {
 namespace {
 
@@ -46,6 +48,18 @@ TEST(TFlashSound, MissingMediaFileIsReportedAndGenerationGoesOn) {
     EXPECT_EQ(report.message, TFlashSound::kErrorMessage);
     EXPECT_THAT(report.reason, HasSubstr("Sound_1.wav is missing")) << report.reason;
     EXPECT_EQ(card.pool->Of("MakeFont").size(), 1u);
+}
+
+// The writer would read whatever a link leads to into the movie.
+TEST(TFlashSound, FilesOutsideTheCardsFolderAreReportedAndNotRead) {
+    CompiledCard card(CardXml(SoundXml({}) + SoundXml({.name = "Sound_2"})));
+    std::filesystem::create_symlink("/etc/passwd", card.folder.Path() / "Sound_1.wav");
+    ::mkfifo((card.folder.Path() / "Sound_2.wav").c_str(), 0600);
+    card.MakeSwf();
+    EXPECT_THAT(card.pool->Of("MakeSound"), IsEmpty());
+    ASSERT_EQ(card.host.Reports().size(), 2u);
+    EXPECT_THAT(card.host.Reports()[0].reason, HasSubstr("leads out of the card's folder"));
+    EXPECT_THAT(card.host.Reports()[1].reason, HasSubstr("not a regular file"));
 }
 
 } // namespace

@@ -151,6 +151,7 @@ public:
         calls.push_back("block " + std::to_string(frame) + " " + std::to_string(block.size()));
     }
     void StopAll() override { calls.push_back("stop all"); }
+    void MovieLoaded() override { calls.push_back("movie"); }
 
     std::vector<std::string> calls;
 };
@@ -172,9 +173,10 @@ TEST(SoundHook, GetsSoundsStreamBlocksAndStopsInFrameOrder) {
     player::Player player(swf::IndexMovie(SoundMovie()), &sink);
     player.GotoFrame(1);
     player.Tick(); // loops to frame 0
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"head 50", "start 7 3 byte(s)", "block 0 4",
-                                                    "stop all", "block 1 2", "stop 7", "stop all",
-                                                    "head 50", "start 7 3 byte(s)", "block 0 4"}))
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{"movie", "head 50", "start 7 3 byte(s)", "block 0 4",
+                                        "stop all", "block 1 2", "stop 7", "stop all", "head 50",
+                                        "start 7 3 byte(s)", "block 0 4"}))
         << "the first frame's sounds reach the sink too";
 }
 

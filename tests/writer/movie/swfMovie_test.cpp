@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "viewer/swf/ControlTags.h"
 #include "viewer/swf/DoAction.h"
 #include "viewer/swf/PlaceObject2.h"
@@ -313,6 +315,29 @@ TEST(swfMovie, MakeMovieWithoutATemporaryFolderFails) {
     swfMovie movie;
     movie.SetTempDir("/nonexistent-folder-of-joyvane/");
     EXPECT_EQ(movie.MakeMovie(), E_POINTER);
+}
+
+// ReadFileContent hands a file over whole: one that never ends (a pipe, a
+// device) or is larger than any movie would fill the memory, or wait for ever.
+TEST(swfMovie, ReadFileContentReadsOnlyRegularFilesOfBoundedSize) {
+    test::ScratchFolder folder;
+    std::ofstream(folder / "movie.swf", std::ios::binary) << "FWS";
+    ::mkfifo((folder / "pipe").c_str(), 0600);
+    std::ofstream(folder / "huge.swf").close();
+    std::filesystem::resize_file(folder / "huge.swf", kMaxFileContentBytes + 1); // sparse
+    swfMovie movie;
+    std::vector<std::uint8_t> content;
+    EXPECT_EQ(movie.ReadFileContent((folder / "movie.swf").string(), content), S_OK);
+    EXPECT_EQ(content, (Bytes{'F', 'W', 'S', 0}));
+    EXPECT_EQ(movie.ReadFileContent((folder / "missing.swf").string(), content), S_FALSE);
+    for (const std::filesystem::path& refused :
+         {folder / "pipe", folder.Path(), std::filesystem::path("/dev/zero")}) {
+        EXPECT_EQ(movie.ReadFileContent(refused.string(), content), E_INVALIDARG) << refused;
+        EXPECT_NE(movie.LastError().find("not a regular file"), std::string::npos) << refused;
+        EXPECT_TRUE(content.empty()) << refused;
+    }
+    EXPECT_EQ(movie.ReadFileContent((folder / "huge.swf").string(), content), E_INVALIDARG);
+    EXPECT_NE(movie.LastError().find("256 MiB"), std::string::npos) << movie.LastError();
 }
 
 TEST(swfMovie, ObjectsOfOtherLibrariesAreRefused) {

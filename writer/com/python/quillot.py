@@ -15,7 +15,9 @@ creates them, and their operations are called by name:
 The library must be registered for the user first (`joyvane-cli register`).
 Names match without regard to case. Real numbers are rounded by the library,
 halves to the even neighbour; a value out of range (256 for a colour byte)
-raises QuillotError before anything is written. Properties (`filename`,
+raises QuillotError before anything is written, and so does a movie that
+cannot be written (`WriteMovie`, `MakeMovie`), leaving an older file of that
+name as it was. Properties (`filename`,
 `Content`, `ObjectType`) read and assign like attributes.
 
 Only the standard library is used: the writer is reached through ctypes.

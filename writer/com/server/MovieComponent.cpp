@@ -6,19 +6,10 @@
 
 namespace quillot::com {
 
-namespace {
-
-// Automation clients have always been told that writing succeeded, and they
-// stop on any failure; the C++ interface is the one that reports a file that
-// cannot be written.
-HRESULT AsWriteResult(HRESULT status) { return status == STG_E_CANTSAVE ? S_OK : status; }
-
-} // namespace
-
 HRESULT MovieComponent::WriteMovie(BSTR fname) {
     std::string path;
     const HRESULT status = ToText(fname, path);
-    return Failed(status) ? status : AsWriteResult(m_movie.WriteMovie(path));
+    return Failed(status) ? status : m_movie.WriteMovie(path);
 }
 
 HRESULT MovieComponent::SetSize(std::int32_t cx, std::int32_t cy) {
@@ -62,7 +53,7 @@ HRESULT MovieComponent::AddAction(IUnknown* pUnk) {
     return action ? m_movie.AddAction(&action->Action()) : E_POINTER;
 }
 
-HRESULT MovieComponent::MakeMovie() { return AsWriteResult(m_movie.MakeMovie()); }
+HRESULT MovieComponent::MakeMovie() { return m_movie.MakeMovie(); }
 
 HRESULT MovieComponent::SetTempDir(BSTR tempDir) {
     std::string folder;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace cli {
+
+// An editor may be open on this machine, and its working copy and working
+// movie live in the shared temporary folder; a command therefore works in a
+// folder of its own there, removed when it is done. The folder's name holds
+// the process number, so that folders left by a run that was killed are
+// known as such and removed by the next run.
+class PrivateFolder {
+public:
+    // `prefix` names the command, as in "joyvane-compile". Throws
+    // std::runtime_error when no folder can be made.
+    explicit PrivateFolder(std::string_view prefix);
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // Removes the folders of `prefix` in `temporaryFolder` whose process is
+    // gone. Only this user's own folders are touched; errors are ignored,
+    // since a folder left over costs only disk space.
+    static void RemoveStale(const std::filesystem::path& temporaryFolder, std::string_view prefix);
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace cli
