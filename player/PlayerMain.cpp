@@ -7,6 +7,7 @@
 #include "player/MainForm.h"
 
 #include "common/RunningProgram.h"
+#include "viewer/widget/MovieSound.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argumentCount, char** arguments) {
     QApplication application(argumentCount, arguments);
     QApplication::setApplicationName(QStringLiteral("Player"));
     QApplication::setApplicationDisplayName(QStringLiteral("Joyvane Player"));
-    cardplayer::TMainForm form;
+    widget::MovieSound sound;
+    cardplayer::TMainForm form(&sound);
     QStringList words = QApplication::arguments();
     const bool measuring = words.removeAll(QStringLiteral("--quit-after-first-frame")) > 0;
     if (words.size() > 1)

@@ -6,6 +6,7 @@
 #include "player/ScreenSaverWindow.h"
 
 #include "common/RunningProgram.h"
+#include "viewer/widget/MovieSound.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
@@ -59,7 +60,9 @@ int main(int argumentCount, char** arguments) {
         return kUsageFailure;
     }
     using Input = cardplayer::ScreenSaverWindow::Input;
+    widget::MovieSound sound;
     cardplayer::ScreenSaverWindow show(host ? Input::Ignored : Input::EndsProgram);
+    show.Movie().SetSoundSink(&sound);
     QObject::connect(&show, &cardplayer::ScreenSaverWindow::Ended, &application,
                      &QApplication::quit);
     try {
