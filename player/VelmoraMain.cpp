@@ -10,6 +10,7 @@
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <cstdio>
@@ -47,6 +48,13 @@ void ShowInside(cardplayer::ScreenSaverWindow& show, WId hostWindow) {
     show.show();
 }
 
+// Without a window manager (a bare X server) the full-screen request alone
+// leaves the window at its default size, so the screen's size is given too.
+void ShowFullScreen(cardplayer::ScreenSaverWindow& show) {
+    show.setGeometry(show.screen()->geometry());
+    show.showFullScreen();
+}
+
 } // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -72,7 +80,7 @@ int main(int argumentCount, char** arguments) {
         if (host)
             ShowInside(show, *host);
         else
-            show.showFullScreen();
+            ShowFullScreen(show);
         const int result = QApplication::exec();
         show.Movie().SetMovie("http://");
         return result;
