@@ -46,7 +46,10 @@ void EnsureGuiApplication() {
     static char name[] = "player_tests";
     static char* arguments[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argumentCount, arguments);
+    // Never destroyed: the input devices that QTest makes for its key and
+    // mouse events are children of the application that Qt's own statics
+    // outlive, and destroying it at exit crashes.
+    new QApplication(argumentCount, arguments);
 }
 
 const PackedCard& PackedTemplate(const std::string& templateName) {
