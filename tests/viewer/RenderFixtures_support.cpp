@@ -20,7 +20,10 @@ void EnsureGuiApplication() {
     static char name[] = "viewer_tests";
     static char* arguments[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argumentCount, arguments);
+    // Never destroyed: Qt's font caches live in thread storage that its own
+    // statics tear down first, so an application destroyed at exit leaves
+    // them behind for the leak checker.
+    new QApplication(argumentCount, arguments);
 }
 
 std::unique_ptr<player::Player> PlayerOf(const Bytes& movie) {
