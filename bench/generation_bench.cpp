@@ -1,12 +1,13 @@
 // Generation runs on every edit, so the time of one MakeSwf (compiling the
 // open card and writing its movie) is the editor's responsiveness.
+#include "BenchCards.h"
+
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
 #include "editor/generation/QuillotPool.h"
 #include "editor/generation/TFlashCard.h"
 
 #include "editor/document/CardDocument.h"
-#include "editor/document/MediaFilePath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace joyvane;
+using benchcards::AddPicture;
+using benchcards::AddText;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 
@@ -36,26 +39,6 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-void AddPicture(CardDocument& document, std::int32_t width, std::int32_t height,
-                const std::filesystem::path& jpeg, const char* effect) {
-    TXMLObj object = document.CreateObject(ObjectKind::Pic, 0);
-    TXMLObjPic picture = object.ObjType().ObjPic();
-    picture.SetContent(jpeg.string());
-    picture.SetWidth(width);
-    picture.SetHeight(height);
-    picture.SetEffectName(effect);
-    std::filesystem::copy_file(jpeg,
-                               MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
-void AddText(CardDocument& document, const std::string& content, const char* effect) {
-    TXMLObjText text = document.CreateObject(ObjectKind::Text, 0).ObjType().ObjText();
-    text.SetContent(content);
-    text.SetFontName("DejaVu Sans");
-    text.SetEffectName(effect);
-}
 
 void RunMakeSwf(benchmark::State& state, CardDocument& document, const BenchFolder& folder) {
     ClockRandomSource random;

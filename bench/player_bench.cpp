@@ -4,8 +4,9 @@
 // animated character by character, ten zooming pictures) and a card of ten
 // large zooming pictures. The goals: four times the movie's frame rate, and
 // the first frame within 16 ms (Birthday) and 50 ms (busy).
+#include "BenchCards.h"
+
 #include "editor/document/CardDocument.h"
-#include "editor/document/MediaFilePath.h"
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
 #include "editor/generation/QuillotPool.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using namespace joyvane;
+using benchcards::AddPicture;
+using benchcards::AddText;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 const QSize kTarget(800, 600);
@@ -76,26 +79,6 @@ private:
         HeadlessHost host;
         TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
         driver.MakeSwf(Movie(name));
-    }
-
-    static void AddText(CardDocument& document, const std::string& content, const char* effect) {
-        TXMLObjText text = document.CreateObject(ObjectKind::Text, 0).ObjType().ObjText();
-        text.SetContent(content);
-        text.SetFontName("DejaVu Sans");
-        text.SetEffectName(effect);
-    }
-
-    static void AddPicture(CardDocument& document, int width, int height,
-                           const std::filesystem::path& jpeg, const char* effect) {
-        TXMLObj object = document.CreateObject(ObjectKind::Pic, 0);
-        TXMLObjPic picture = object.ObjType().ObjPic();
-        picture.SetContent(jpeg.string());
-        picture.SetWidth(width);
-        picture.SetHeight(height);
-        picture.SetEffectName(effect);
-        std::filesystem::copy_file(
-            jpeg, MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
-            std::filesystem::copy_options::overwrite_existing);
     }
 
     // 800 x 600 of coloured noise: the worst case for JPEG size and decoding.

@@ -1,0 +1,29 @@
+#include "BenchCards.h"
+
+#include "editor/document/MediaFilePath.h"
+
+namespace benchcards {
+
+using namespace joyvane;
+
+void AddText(CardDocument& document, const std::string& content, const char* effect) {
+    TXMLObjText text = document.CreateObject(ObjectKind::Text, 0).ObjType().ObjText();
+    text.SetContent(content);
+    text.SetFontName("DejaVu Sans");
+    text.SetEffectName(effect);
+}
+
+void AddPicture(CardDocument& document, std::int32_t width, std::int32_t height,
+                const std::filesystem::path& jpeg, const char* effect) {
+    TXMLObj object = document.CreateObject(ObjectKind::Pic, 0);
+    TXMLObjPic picture = object.ObjType().ObjPic();
+    picture.SetContent(jpeg.string());
+    picture.SetWidth(width);
+    picture.SetHeight(height);
+    picture.SetEffectName(effect);
+    std::filesystem::copy_file(jpeg,
+                               MediaFilePath(document.DocumentFolder(), object.ObjName(), ".jpg"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace benchcards

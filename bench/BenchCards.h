@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/document/CardDocument.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace benchcards {
+
+// Objects the benchmarks add to a card: a text in DejaVu Sans with an effect,
+// and a picture whose JPEG is copied beside the card as its media file.
+void AddText(joyvane::CardDocument& document, const std::string& content, const char* effect);
+void AddPicture(joyvane::CardDocument& document, std::int32_t width, std::int32_t height,
+                const std::filesystem::path& jpeg, const char* effect);
+
+} // namespace benchcards
