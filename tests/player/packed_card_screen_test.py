@@ -1,0 +1,160 @@
+"""Packed cards started as programs on a real X server: each window has the
+card's size and shows the card's first frame, also with two cards running at
+once. Run under xvfb-run with the build's bin/ folder as the argument."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from screen_images import read_png, read_xwd
+
+BIN = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
+STAGE_WIDTH, STAGE_HEIGHT = 390, 320
+TOOL_BAR_HEIGHT, SLIDER_HEIGHT = 29, 16
+WINDOW_WAIT_SECONDS = 20
+PAINT_WAIT_SECONDS = 10
+
+# One frame, so whatever the Player shows is its first frame. The two cards
+# differ in background and content, so a window showing the other card's
+# movie cannot pass.
+CARD = """<?xml version="1.0" encoding="UTF-8"?>
+<Movie>
+\t<BgColor>{background}</BgColor><BgPic /><Width>390</Width><Height>320</Height>
+\t<Rate>15</Rate><TotalFrames>1</TotalFrames><Times>0</Times><FileSize>0</FileSize>
+\t<MovieName>{name}</MovieName><Author /><Loop>True</Loop>
+\t<Obj><ObjName>Pic_1</ObjName><StartTime>0</StartTime><EndTime>0</EndTime><Layer>2</Layer>
+\t\t<ObjTypeName>Pic</ObjTypeName><ObjType><ObjPic><Content>Pic_1.jpg</Content>
+\t\t<PositionX>{picture_x}</PositionX><PositionY>90</PositionY><Width>160</Width>
+\t\t<Height>120</Height><EffectName>-- None --</EffectName></ObjPic></ObjType></Obj>
+\t<Obj><ObjName>Text_1</ObjName><StartTime>0</StartTime><EndTime>0</EndTime><Layer>2</Layer>
+\t\t<ObjTypeName>Text</ObjTypeName><ObjType><ObjText><Content>{name}</Content>
+\t\t<TextUnit>1</TextUnit><FontName>DejaVu Sans</FontName><FontSize>28</FontSize>
+\t\t<FontColor>{ink}</FontColor><PositionX>30</PositionX><PositionY>20</PositionY>
+\t\t<EffectName>-- None --</EffectName><EffectValue /><ExScale>0</ExScale><ExRotate>0</ExRotate>
+\t\t<ExShock>0</ExShock><ExColor>0</ExColor><ExAlpha>0</ExAlpha><ExSpeed>24</ExSpeed>
+\t\t</ObjText></ObjType></Obj>
+</Movie>
+"""
+CARDS = {
+    "morning": {"background": 0x60C0F0, "ink": 0x202080, "picture_x": 20},
+    "evening": {"background": 0x402010, "ink": 0x30E0F0, "picture_x": 210},
+}
+
+
+def cli(*arguments):
+    subprocess.run([os.path.join(BIN, "joyvane-cli"), *arguments], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
+
+
+def make_packed_card(folder, name):
+    card_folder = os.path.join(folder, name)
+    os.mkdir(card_folder)
+    shutil.copy(os.path.join(BIN, "template", "Pic_1.jpg"), card_folder)
+    card = os.path.join(card_folder, name + ".jvd")
+    with open(card, "w", encoding="utf-8") as stream:
+        stream.write(CARD.format(name=name, **CARDS[name]))
+    movie, frame, program = (os.path.join(folder, name + suffix)
+                             for suffix in (".swf", ".png", ".exe"))
+    cli("compile", card, "-o", movie)
+    cli("render", movie, "--frame", "0", "-o", frame)
+    cli("pack", movie, "-o", program)
+    return program, read_png(frame)
+
+
+def window_of(process):
+    deadline = time.monotonic() + WINDOW_WAIT_SECONDS
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                               capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        if process.poll() is not None:
+            raise AssertionError(f"the packed card ended with {process.returncode}")
+        time.sleep(0.1)
+    raise AssertionError("the packed card showed no window")
+
+
+def screenshot(window):
+    return read_xwd(subprocess.run(["xwd", "-id", window, "-silent"], check=True,
+                                   capture_output=True, timeout=30).stdout)
+
+
+def difference(shot, frame, top):
+    """Mean difference per colour channel of the frame placed at `top`,
+    sampled on every third pixel."""
+    _, _, shot_rows = shot
+    width, height, frame_rows = frame
+    total = count = 0
+    for y in range(0, height, 3):
+        for x in range(0, width, 3):
+            total += sum(abs(a - b) for a, b in zip(shot_rows[top + y][x], frame_rows[y][x]))
+            count += 3
+    return total / count
+
+
+def best_match(shot, frame):
+    """The row where the frame matches the window best, and how well: the
+    menu bar's height is the platform's, so the stage is looked for."""
+    _, shot_height, _ = shot
+    _, frame_height, _ = frame
+    tops = range(0, shot_height - frame_height + 1)
+    return min(((difference(shot, frame, top), top) for top in tops), default=(255, 0))
+
+
+class PackedCardOnScreen(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="packed-card-screen-")
+        self.processes = []
+
+    def tearDown(self):
+        for process in self.processes:
+            process.kill()
+            process.wait()
+        shutil.rmtree(self.folder)
+
+    def start(self, program, left):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        process = subprocess.Popen([program], env=environment, cwd=self.folder,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        window = window_of(process)
+        subprocess.run(["xdotool", "windowmove", window, str(left), "0"], check=True)
+        return window
+
+    def assert_shows(self, window, frame):
+        deadline = time.monotonic() + PAINT_WAIT_SECONDS
+        while True:
+            shot = screenshot(window)
+            width, height, _ = shot
+            if width == STAGE_WIDTH:
+                score, top = best_match(shot, frame)
+                if score < 6 or time.monotonic() > deadline:
+                    break
+            elif time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        self.assertEqual(width, STAGE_WIDTH)
+        self.assertLess(score, 6, "the window does not show the card's first frame")
+        # Below the menu bar: the tool bar, the stage and the slider.
+        menu_height = top - TOOL_BAR_HEIGHT
+        self.assertGreaterEqual(menu_height, 0)
+        self.assertEqual(height - menu_height, STAGE_HEIGHT + TOOL_BAR_HEIGHT + SLIDER_HEIGHT)
+
+    def test_two_cards_started_together_each_show_their_own_first_frame(self):
+        cards = {name: make_packed_card(self.folder, name) for name in CARDS}
+        windows = {name: self.start(program, left)
+                   for (name, (program, _)), left in zip(cards.items(), (0, 500))}
+        for name, window in windows.items():
+            with self.subTest(card=name):
+                self.assert_shows(window, cards[name][1])
+        morning, evening = (cards[name][1] for name in CARDS)
+        self.assertGreater(difference((STAGE_WIDTH, STAGE_HEIGHT, morning[2]), evening, 0), 20,
+                           "the two cards must look different for this test to mean anything")
+
+
+if __name__ == "__main__":
+    unittest.main()
