@@ -3,6 +3,7 @@
 // (XSCREENSAVER_WINDOW, or "-window-id ID").
 
 #include "player/ExtractedMovie.h"
+#include "player/HostWindow.h"
 #include "player/ScreenSaverWindow.h"
 
 #include "common/RunningProgram.h"
@@ -23,28 +24,13 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsageFailure = 2;
 
-// A window number in decimal or "0x" hexadecimal, as X programs write them.
-std::optional<WId> HostWindow(const QStringList& words) {
-    QString text = qEnvironmentVariable("XSCREENSAVER_WINDOW");
-    const qsizetype option = words.indexOf(QStringLiteral("-window-id"));
-    if (option >= 0)
-        text = words.value(option + 1);
-    if (option < 0 && text.isEmpty())
-        return std::nullopt;
-    bool valid = false;
-    const WId window = text.trimmed().toULongLong(&valid, 0);
-    if (!valid || window == 0)
-        throw std::invalid_argument("\"" + text.left(40).toStdString() +
-                                    "\" is not a window number.");
-    return window;
-}
-
 void ShowInside(cardplayer::ScreenSaverWindow& show, WId hostWindow) {
+    const QRect area = cardplayer::HostWindowArea(hostWindow);
     QWindow* host = QWindow::fromWinId(hostWindow);
     show.setAttribute(Qt::WA_NativeWindow);
     show.winId();
     show.windowHandle()->setParent(host);
-    show.setGeometry(QRect(QPoint(), host->geometry().size()));
+    show.setGeometry(area);
     show.show();
 }
 
@@ -62,7 +48,7 @@ int main(int argumentCount, char** arguments) {
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     std::optional<WId> host;
     try {
-        host = HostWindow(QApplication::arguments());
+        host = cardplayer::HostWindowId(QApplication::arguments());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Velmora: %s\n", error.what());
         return kUsageFailure;

@@ -18,19 +18,21 @@ TOOL_BAR_HEIGHT, SLIDER_HEIGHT = 29, 16
 WINDOW_WAIT_SECONDS = 20
 PAINT_WAIT_SECONDS = 10
 
-# One frame, so whatever the Player shows is its first frame. The two cards
+# Still pictures: every frame but the last, where the objects leave, is the
+# first frame, so a window that shows the card shows its first frame within a
+# few tries. The two cards
 # differ in background and content, so a window showing the other card's
 # movie cannot pass.
 CARD = """<?xml version="1.0" encoding="UTF-8"?>
 <Movie>
 \t<BgColor>{background}</BgColor><BgPic /><Width>390</Width><Height>320</Height>
-\t<Rate>15</Rate><TotalFrames>1</TotalFrames><Times>0</Times><FileSize>0</FileSize>
+\t<Rate>15</Rate><TotalFrames>25</TotalFrames><Times>0</Times><FileSize>0</FileSize>
 \t<MovieName>{name}</MovieName><Author /><Loop>True</Loop>
-\t<Obj><ObjName>Pic_1</ObjName><StartTime>0</StartTime><EndTime>0</EndTime><Layer>2</Layer>
+\t<Obj><ObjName>Pic_1</ObjName><StartTime>0</StartTime><EndTime>24</EndTime><Layer>2</Layer>
 \t\t<ObjTypeName>Pic</ObjTypeName><ObjType><ObjPic><Content>Pic_1.jpg</Content>
 \t\t<PositionX>{picture_x}</PositionX><PositionY>90</PositionY><Width>160</Width>
 \t\t<Height>120</Height><EffectName>-- None --</EffectName></ObjPic></ObjType></Obj>
-\t<Obj><ObjName>Text_1</ObjName><StartTime>0</StartTime><EndTime>0</EndTime><Layer>2</Layer>
+\t<Obj><ObjName>Text_1</ObjName><StartTime>0</StartTime><EndTime>24</EndTime><Layer>2</Layer>
 \t\t<ObjTypeName>Text</ObjTypeName><ObjType><ObjText><Content>{name}</Content>
 \t\t<TextUnit>1</TextUnit><FontName>DejaVu Sans</FontName><FontSize>28</FontSize>
 \t\t<FontColor>{ink}</FontColor><PositionX>30</PositionX><PositionY>20</PositionY>
@@ -57,18 +59,19 @@ def make_packed_card(folder, name):
     card = os.path.join(card_folder, name + ".jvd")
     with open(card, "w", encoding="utf-8") as stream:
         stream.write(CARD.format(name=name, **CARDS[name]))
-    movie, frame, program = (os.path.join(folder, name + suffix)
-                             for suffix in (".swf", ".png", ".exe"))
+    movie, frame, program, screen_saver = (os.path.join(folder, name + suffix)
+                                           for suffix in (".swf", ".png", ".exe", ".scr"))
     cli("compile", card, "-o", movie)
     cli("render", movie, "--frame", "0", "-o", frame)
     cli("pack", movie, "-o", program)
-    return program, read_png(frame)
+    cli("pack", movie, "--screen-saver", "-o", screen_saver)
+    return program, read_png(frame), screen_saver
 
 
-def window_of(process):
+def window_of(process, search=("--pid",)):
     deadline = time.monotonic() + WINDOW_WAIT_SECONDS
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *search, str(process.pid)],
                                capture_output=True, text=True)
         if found.returncode == 0 and found.stdout.split():
             return found.stdout.split()[0]
@@ -116,12 +119,15 @@ class PackedCardOnScreen(unittest.TestCase):
             process.wait()
         shutil.rmtree(self.folder)
 
-    def start(self, program, left):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    def launch(self, program, **environment):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **environment)
         process = subprocess.Popen([program], env=environment, cwd=self.folder,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
-        window = window_of(process)
+        return process
+
+    def start(self, program, left):
+        window = window_of(self.launch(program))
         subprocess.run(["xdotool", "windowmove", window, str(left), "0"], check=True)
         return window
 
@@ -147,7 +153,7 @@ class PackedCardOnScreen(unittest.TestCase):
     def test_two_cards_started_together_each_show_their_own_first_frame(self):
         cards = {name: make_packed_card(self.folder, name) for name in CARDS}
         windows = {name: self.start(program, left)
-                   for (name, (program, _)), left in zip(cards.items(), (0, 500))}
+                   for (name, (program, _, _)), left in zip(cards.items(), (0, 500))}
         for name, window in windows.items():
             with self.subTest(card=name):
                 self.assert_shows(window, cards[name][1])
@@ -155,6 +161,31 @@ class PackedCardOnScreen(unittest.TestCase):
         self.assertGreater(difference((STAGE_WIDTH, STAGE_HEIGHT, morning[2]), evening, 0), 20,
                            "the two cards must look different for this test to mean anything")
 
+    def test_screen_saver_fills_the_window_its_host_hands_it(self):
+        _, frame, screen_saver = make_packed_card(self.folder, "morning")
+        root_id = subprocess.run(["xwininfo", "-root"], check=True, capture_output=True,
+                                 text=True).stdout.split("Window id:")[1].split()[0]
+        self.launch(screen_saver, XSCREENSAVER_WINDOW=root_id)
+        # Flat spots of the stage's background, right of the picture and of
+        # the text.
+        spots = [(300, 280), (370, 10)]
+        expected = [frame[2][y][x] for x, y in spots]
+        deadline = time.monotonic() + PAINT_WAIT_SECONDS
+        while True:
+            width, height, rows = read_xwd(subprocess.run(
+                ["xwd", "-root", "-silent"], check=True, capture_output=True).stdout)
+            scale = min(width / STAGE_WIDTH, height / STAGE_HEIGHT)
+            left = (width - STAGE_WIDTH * scale) / 2
+            seen = [rows[int(y * scale)][int(left + x * scale)] for x, y in spots]
+            if seen == expected or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        # The stage keeps its shape: as high as the screen, black beside it.
+        self.assertEqual(seen, expected)
+        self.assertGreater(left, 4)
+        self.assertEqual(rows[height // 2][2], (0, 0, 0))
+        picture = rows[int(150 * scale)][int(left + 100 * scale)]
+        self.assertNotEqual(picture, expected[0], "the picture is drawn over the background")
 
 if __name__ == "__main__":
     unittest.main()
