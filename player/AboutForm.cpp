@@ -1,12 +1,12 @@
 #include "player/AboutForm.h"
 
-#include "player/MemoryStatus.h"
+#include "common/MemoryStatus.h"
+#include "common/ProductVersion.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -35,7 +35,8 @@ QLayout* Heading(QWidget* parent) {
     name->setFont(bold);
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
-    texts->addWidget(NamedLabel(TAboutForm::VersionText(), "LabelVersion", parent));
+    texts->addWidget(
+        NamedLabel(QString::fromStdString(common::VersionText()), "LabelVersion", parent));
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon);
     heading->addLayout(texts, 1);
@@ -43,14 +44,16 @@ QLayout* Heading(QWidget* parent) {
 }
 
 QLayout* MemoryFigures(QWidget* parent) {
-    const MemoryStatus memory = ReadMemoryStatus();
+    const common::MemoryStatus memory = common::ReadMemoryStatus();
     auto* figures = new QGridLayout;
     figures->addWidget(new QLabel(QObject::tr("Physical memory:"), parent), 0, 0);
     figures->addWidget(
-        NamedLabel(TAboutForm::KilobytesText(memory.totalKilobytes), "PhysMem", parent), 0, 1);
+        NamedLabel(QString::fromStdString(common::KilobytesText(memory.totalKilobytes)), "PhysMem",
+                   parent),
+        0, 1);
     figures->addWidget(new QLabel(QObject::tr("Memory in use:"), parent), 1, 0);
     figures->addWidget(
-        NamedLabel(QString::number(memory.loadPercent) + QStringLiteral(" %"), "FreeRes", parent),
+        NamedLabel(QString::fromStdString(common::LoadText(memory.loadPercent)), "FreeRes", parent),
         1, 1);
     return figures;
 }
@@ -70,17 +73,6 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(MemoryFigures(this));
     layout->addWidget(ok, 0, Qt::AlignRight);
-}
-
-QString TAboutForm::VersionText() {
-    return tr("Version %1.%2 (Build %3)")
-        .arg(JOYVANE_VERSION_MAJOR)
-        .arg(JOYVANE_VERSION_MINOR)
-        .arg(JOYVANE_VERSION_PATCH);
-}
-
-QString TAboutForm::KilobytesText(quint64 kilobytes) {
-    return QLocale(QLocale::English).toString(kilobytes) + QStringLiteral(" KB");
 }
 
 } // namespace cardplayer

@@ -11,11 +11,6 @@ class TAboutForm : public QDialog {
 
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
-
-    // "Version 1.2 (Build 3)" from the version this program was built as.
-    static QString VersionText();
-    // "523,760 KB": whole kilobytes with thousands separators.
-    static QString KilobytesText(quint64 kilobytes);
 };
 
 } // namespace cardplayer

@@ -7,9 +7,6 @@
 
 namespace playertest {
 
-// Makes the test program's QApplication (offscreen) the first time.
-void EnsureGuiApplication();
-
 // The template cards compiled and packed by joyvane-cli, made once for the
 // whole test program and kept in one scratch folder.
 struct PackedCard {

@@ -1,6 +1,7 @@
 // Taking the movie out of a program file: every card its own copy, nothing
 // loaded that is not there, and the copy gone with the window.
 #include "PackedCards.h"
+#include "support/GuiApplication.h"
 
 #include "player/ExtractedMovie.h"
 #include "player/MainForm.h"
@@ -23,7 +24,7 @@ std::vector<std::uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin()
 class AppendedMovieTest : public testing::Test {
 protected:
     struct Application {
-        Application() { EnsureGuiApplication(); }
+        Application() { testsupport::EnsureGuiApplication(); }
     } m_application;
     testsupport::ScratchFolder m_folder;
 };

@@ -1,6 +1,7 @@
 // The Player's window on self-running cards packed by joyvane-cli from the
 // template cards, driven through its menu items, tool buttons and slider.
 #include "PackedCards.h"
+#include "support/GuiApplication.h"
 
 #include "player/MainForm.h"
 #include "support/ScratchFolder.h"
@@ -35,7 +36,7 @@ protected:
     void Click(const char* button) { QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton); }
 
     struct Application {
-        Application() { EnsureGuiApplication(); }
+        Application() { testsupport::EnsureGuiApplication(); }
     } m_application;
     TMainForm m_form;
     widget::MovieWidget& m_movie = m_form.Movie();

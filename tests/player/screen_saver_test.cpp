@@ -1,5 +1,6 @@
 // The screen saver's window: what ends the show, and the movie on black.
 #include "PackedCards.h"
+#include "support/GuiApplication.h"
 
 #include "player/ExtractedMovie.h"
 #include "player/ScreenSaverWindow.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     struct Application {
-        Application() { EnsureGuiApplication(); }
+        Application() { testsupport::EnsureGuiApplication(); }
     } m_application;
     cardplayer::ExtractedMovie m_movie{PackedTemplate("normal.jvd").screenSaver,
                                        common::TrailerLayout::ScreenSaver};
@@ -51,7 +52,7 @@ TEST_F(ScreenSaverTest, SmallMovementsDoNotEndTheShowLargerOnesAndKeysDo) {
 }
 
 TEST(ScreenSaverInput, EmbeddedWindowLeavesEndingToItsHost) {
-    EnsureGuiApplication();
+    testsupport::EnsureGuiApplication();
     ScreenSaverWindow window(ScreenSaverWindow::Input::Ignored);
     QSignalSpy ended(&window, &ScreenSaverWindow::Ended);
     window.show();

@@ -1,11 +1,11 @@
-#include "player/MemoryStatus.h"
+#include "common/MemoryStatus.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <string>
 
-namespace cardplayer {
+namespace common {
 
 namespace {
 
@@ -49,4 +49,14 @@ MemoryStatus ReadMemoryStatus() {
     return ParseMemoryStatus(text);
 }
 
-} // namespace cardplayer
+std::string KilobytesText(std::uint64_t kilobytes) {
+    constexpr std::size_t kGroupDigits = 3;
+    std::string digits = std::to_string(kilobytes);
+    for (std::size_t end = digits.size(); end > kGroupDigits; end -= kGroupDigits)
+        digits.insert(end - kGroupDigits, 1, ',');
+    return digits + " KB";
+}
+
+std::string LoadText(int loadPercent) { return std::to_string(loadPercent) + " %"; }
+
+} // namespace common
