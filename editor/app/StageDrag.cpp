@@ -1,0 +1,108 @@
+#include "editor/app/StageDrag.h"
+
+#include "common/StageProbe.h"
+#include "editor/app/CardSession.h"
+#include "editor/app/DragOutline.h"
+#include "editor/app/StageObject.h"
+#include "editor/generation/Twips.h"
+#include "viewer/render/FrameRenderer.h"
+#include "viewer/widget/MovieWidget.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+#include <exception>
+
+namespace joyvane {
+
+StageDrag::StageDrag(widget::MovieWidget& movie, CardSession& session, Moved moved, QObject* parent)
+    : QObject(parent), m_movie(movie), m_session(session), m_moved(std::move(moved)),
+      m_outline(new DragOutline(&movie)) {
+    m_movie.installEventFilter(this);
+}
+
+bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_movie)
+        return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton)
+            Press(mouse->position().toPoint());
+        break;
+    case QEvent::MouseMove:
+        if (m_dragging)
+            Move(mouse->position().toPoint());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && m_dragging)
+            Release(mouse->position().toPoint());
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// A movie that cannot be probed (it went away meanwhile) starts no drag.
+void StageDrag::Press(const QPoint& position) {
+    if (!DraggableObject(m_session) || !m_movie.isActiveWindow() || m_movie.Movie().empty())
+        return;
+    try {
+        m_stageToWidget = StageTransform();
+    } catch (const std::exception&) {
+        return;
+    }
+    m_dragging = true;
+    m_dragStart = position;
+    m_movie.setCursor(Qt::SizeAllCursor);
+    Move(position);
+}
+
+// The outline is the object's resting place moved by the mouse's way so far.
+void StageDrag::Move(const QPoint& position) {
+    QRect outline;
+    const std::optional<TXMLObj> object = DraggableObject(m_session);
+    if (const std::optional<QRect> bounds = object ? RestingBounds(*object) : std::nullopt) {
+        const QRectF twips(bounds->x() * kTwipsPerPixel, bounds->y() * kTwipsPerPixel,
+                           bounds->width() * kTwipsPerPixel, bounds->height() * kTwipsPerPixel);
+        outline = m_stageToWidget.mapRect(twips).toAlignedRect().translated(position - m_dragStart);
+    }
+    m_outline->ShowAt(outline, m_dragStart, position);
+}
+
+// A release outside the stage ends the drag without moving anything.
+void StageDrag::Release(const QPoint& position) {
+    const QPoint offset = ToStagePixels(position - m_dragStart);
+    const bool inside = m_movie.rect().contains(position);
+    EndDrag();
+    const std::optional<TXMLObj> object = DraggableObject(m_session);
+    if (!inside || !object || offset.isNull())
+        return;
+    MoveObject(*object, offset);
+    m_moved();
+}
+
+// The movie is drawn scaled to fit with its aspect kept, so a distance on
+// the screen is a distance on the stage only once scaled back.
+QTransform StageDrag::StageTransform() const {
+    const common::StageSize stage = common::ProbeStage(std::filesystem::path(m_movie.Movie()));
+    const swf::Rect frame{0, std::int32_t(stage.widthPixels) * kTwipsPerPixel, 0,
+                          std::int32_t(stage.heightPixels) * kTwipsPerPixel};
+    return render::FrameRenderer::StageTransform(frame, QRectF(m_movie.rect()));
+}
+
+QPoint StageDrag::ToStagePixels(const QPoint& widgetOffset) const {
+    const QTransform widgetToStage = m_stageToWidget.inverted();
+    const QPointF twips = widgetToStage.map(QPointF(widgetOffset)) - widgetToStage.map(QPointF());
+    return QPoint(int(std::lround(twips.x() / kTwipsPerPixel)),
+                  int(std::lround(twips.y() / kTwipsPerPixel)));
+}
+
+void StageDrag::EndDrag() {
+    m_dragging = false;
+    m_outline->hide();
+    m_movie.unsetCursor();
+}
+
+} // namespace joyvane

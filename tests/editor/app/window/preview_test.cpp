@@ -1,0 +1,203 @@
+// The preview: window sizes for movies, playback commands, reloads after
+// edits, the loop setting and the drag on the stage.
+#include "EditorFixture.h"
+
+#include "editor/app/CardSession.h"
+#include "editor/app/DragOutline.h"
+#include "editor/app/EditorActions.h"
+#include "editor/app/PictureButton.h"
+#include "editor/app/PreviewController.h"
+#include "viewer/widget/MovieWidget.h"
+
+#include <QAction>
+#include <QSlider>
+#include <QTest>
+
+namespace editortest {
+namespace {
+
+using joyvane::TMainForm;
+
+struct StageCase {
+    QSize stage;
+    QSize client;
+    QSize panelMain;
+};
+
+class PreviewSizeTest : public EditorTest, public testing::WithParamInterface<StageCase> {};
+
+// Small stages get a preview of at least 380 × 330 (slider row included);
+// the window's limits hold all the same.
+TEST_P(PreviewSizeTest, WindowIsSizedAroundTheStage) {
+    const StageCase& sizes = GetParam();
+    Start(Text(MakeCard(m_scratch.Path(), "card.jvd", "blank.jvd", sizes.stage)));
+    EXPECT_EQ(Form().size(), sizes.client);
+    EXPECT_EQ(Form().findChild<QWidget*>(QStringLiteral("PanelMain"))->size(), sizes.panelMain);
+    const joyvane::IXMLMovie& movie = Form().Session().Document().Movie();
+    EXPECT_EQ(const_cast<joyvane::IXMLMovie&>(movie).Width(), sizes.stage.width())
+        << "sizing the window to the movie leaves the card alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PreviewSizeTest,
+                         testing::Values(StageCase{{200, 150}, {575, 420}, {380, 337}},
+                                         StageCase{{640, 480}, {835, 581}, {640, 498}},
+                                         StageCase{{1200, 900}, {1034, 800}, {839, 717}}));
+
+TEST(ClientSizeForStage, AddsThePanelsToAtLeastTheSmallestPreview) {
+    const struct {
+        common::StageSize stage;
+        QSize client;
+    } cases[] = {
+        {{200, 150}, {575, 413}},
+        {{380, 330}, {575, 413}},
+        {{381, 331}, {576, 432}},
+        {{640, 480}, {835, 581}},
+    };
+    for (const auto& step : cases)
+        EXPECT_EQ(TMainForm::ClientSizeForStage(step.stage), step.client)
+            << step.stage.widthPixels << " x " << step.stage.heightPixels;
+    const QSize huge = TMainForm::ClientSizeForStage({4'000'000'000u, 4'000'000'000u});
+    EXPECT_GT(huge.width(), 0) << "a damaged header does not overflow";
+    EXPECT_GT(huge.height(), 0);
+}
+
+class PlaybackTest : public EditorTest {
+protected:
+    void SetUp() override {
+        Start(Text(MakeCard(m_scratch.Path(), "party.jvd", "normal.jvd", {640, 480})));
+    }
+    widget::MovieWidget& Movie() { return Form().Movie(); }
+};
+
+// Each step goes through the button, as the user clicks it.
+TEST_F(PlaybackTest, PlayPauseStopAndStep) {
+    const int last = Movie().TotalFrames() - 1;
+    ASSERT_GT(last, 10);
+    Movie().GotoFrame(5);
+    const struct {
+        const char* button;
+        bool playing;
+        int frame; // -1: not checked
+    } steps[] = {
+        {"BtnPlay", true, 0},     {"BtnPause", false, -1},          {"BtnPause", true, -1},
+        {"BtnStop", false, last}, {"BtnBackward", false, last - 1}, {"BtnForward", false, last},
+        {"BtnPlay", true, 0},
+    };
+    for (const auto& step : steps) {
+        const int before = Movie().FrameNum();
+        QTest::mouseClick(Button(step.button), Qt::LeftButton);
+        EXPECT_EQ(Movie().Playing(), step.playing) << step.button;
+        if (step.frame >= 0)
+            EXPECT_EQ(Movie().FrameNum(), step.frame) << step.button;
+        else
+            EXPECT_EQ(Movie().FrameNum(), before) << step.button << " keeps the frame";
+    }
+}
+
+// An edit makes a new movie; the preview goes on from the frame it showed,
+// playing only if it was.
+TEST_F(PlaybackTest, AnEditKeepsTheFrameAndThePlayState) {
+    for (const bool playing : {true, false}) {
+        Movie().GotoFrame(12);
+        Movie().SetPlaying(playing);
+        const std::string before = ReadFile(Form().Session().Document().WorkingMoviePath());
+        Form().Session().Document().Movie().Obj().Item(1).ObjType().ObjText().SetContent("Hi all");
+        Form().CardEdited();
+        EXPECT_NE(ReadFile(Form().Session().Document().WorkingMoviePath()), before);
+        EXPECT_EQ(Movie().FrameNum(), 12) << playing;
+        EXPECT_EQ(Movie().Playing(), playing);
+        EXPECT_EQ(Form().Preview().PlayingFlag(), playing);
+    }
+}
+
+TEST_F(PlaybackTest, LoopIsWrittenIntoTheCardWithoutANewMovie) {
+    joyvane::IXMLMovie& card = Form().Session().Document().Movie();
+    const std::filesystem::path working = Form().Session().Document().WorkingMoviePath();
+    const std::string movie = ReadFile(working);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        const bool loop = !card.IsLooping();
+        QTest::mouseClick(Button("BtnLoop"), Qt::LeftButton);
+        EXPECT_EQ(card.Loop(), loop ? "True" : "False");
+        EXPECT_EQ(Movie().Loop(), loop);
+        EXPECT_EQ(Button("BtnLoop")->IsLatched(), loop);
+        EXPECT_EQ(Action("ControlLoopAct")->isChecked(), loop);
+        EXPECT_EQ(ReadFile(working), movie) << "no generation";
+    }
+    EXPECT_TRUE(Form().Session().IsModified());
+}
+
+TEST_F(PlaybackTest, FullScreenHidesTheSliderAndEscapeLeavesIt) {
+    Action("ViewFullScreenAct")->trigger();
+    EXPECT_TRUE(Form().IsFullScreen());
+    EXPECT_FALSE(Form().findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+    QTest::keyClick(&Form(), Qt::Key_Escape);
+    EXPECT_FALSE(Form().IsFullScreen());
+    EXPECT_TRUE(Form().findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+    EXPECT_EQ(Form().Session().Document().Movie().Width(), 640) << "the card keeps its size";
+}
+
+TEST_F(PlaybackTest, SliderReleasedAtZeroShowsTheFirstFrame) {
+    auto* slider = Form().findChild<QSlider*>(QStringLiteral("SliderPlay"));
+    ASSERT_NE(slider, nullptr);
+    Movie().GotoFrame(20);
+    emit slider->sliderPressed();
+    slider->setValue(0);
+    emit slider->sliderReleased();
+    EXPECT_EQ(Movie().FrameNum(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([slider] { return slider->toolTip() == QStringLiteral("1"); }))
+        << "the slider timer shows the frame from 1";
+}
+
+// The stage of a 640 × 480 card is shown at its own size, so mouse pixels
+// are stage pixels.
+struct DragCase {
+    int index;
+    const char* kind;
+    QPoint offset;
+    QPoint moved; // the object's expected change
+};
+
+class StageDragTest : public PlaybackTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(StageDragTest, MovesTheSelectedObjectByTheMouseDistance) {
+    const DragCase& drag = GetParam();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().Session().Driver().Select(drag.index, drag.kind);
+    joyvane::TXMLObj object = Form().Session().Document().Movie().Obj().Item(drag.index);
+    const auto position = [&object] {
+        if (object.ObjTypeName() == "Pic")
+            return QPoint(object.ObjType().ObjPic().PositionX(),
+                          object.ObjType().ObjPic().PositionY());
+        if (object.ObjTypeName() == "Text")
+            return QPoint(object.ObjType().ObjText().PositionX(),
+                          object.ObjType().ObjText().PositionY());
+        return QPoint();
+    };
+    const QPoint before = position();
+    const QPoint start(200, 200);
+    QTest::mousePress(&Movie(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(&Movie(), start + drag.offset);
+    auto* outline = Movie().findChild<joyvane::DragOutline*>();
+    ASSERT_NE(outline, nullptr);
+    if (drag.moved.isNull()) {
+        EXPECT_FALSE(outline->isVisible());
+    } else {
+        EXPECT_TRUE(outline->isVisible());
+        if (object.ObjTypeName() == "Pic") {
+            EXPECT_EQ(outline->Outline(), QRect(before + drag.offset, QSize(160, 120)));
+        }
+    }
+    QTest::mouseRelease(&Movie(), Qt::LeftButton, {}, start + drag.offset);
+    EXPECT_FALSE(outline->isVisible());
+    EXPECT_EQ(position() - before, drag.moved);
+    EXPECT_EQ(Form().Session().IsModified(), !drag.moved.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, StageDragTest,
+                         testing::Values(DragCase{1, "Text", {10, -5}, {10, -5}},
+                                         DragCase{0, "Pic", {-30, 12}, {-30, 12}},
+                                         DragCase{4, "Sound", {10, -5}, {0, 0}}));
+
+} // namespace
+} // namespace editortest
