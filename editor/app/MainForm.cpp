@@ -300,11 +300,17 @@ void TMainForm::ViewFullScreenActExecute() {
     m_panel1->setVisible(!m_fullScreen);
     setWindowFlag(Qt::WindowStaysOnTopHint, m_fullScreen);
     if (m_fullScreen) {
+        m_normalGeometry = geometry();
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager the request alone leaves the window's
+        // size as it was, so the screen's size is given too.
+        if (const QScreen* display = screen())
+            setGeometry(display->geometry());
         showFullScreen();
     } else {
         showNormal();
         setMaximumSize(kMaximumSize);
+        setGeometry(m_normalGeometry);
     }
 }
 

@@ -126,6 +126,7 @@ private:
     bool m_sizing = false;
     QSize m_loaderSize;
     bool m_fullScreen = false;
+    QRect m_normalGeometry;
 };
 
 } // namespace joyvane

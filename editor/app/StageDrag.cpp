@@ -44,12 +44,20 @@ bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// A movie that cannot be probed (it went away meanwhile) starts no drag.
+// A movie that cannot be probed (it went away meanwhile) or an object whose
+// fields cannot be read starts no drag. Before anything is selected, the
+// press picks the object under the mouse.
 void StageDrag::Press(const QPoint& position) {
-    if (!DraggableObject(m_session) || !m_movie.isActiveWindow() || m_movie.Movie().empty())
+    if (!m_session.HasCard() || !m_movie.isActiveWindow() || m_movie.Movie().empty())
         return;
     try {
         m_stageToWidget = StageTransform();
+        if (m_session.Driver().SelectedIndex() < 0)
+            SelectObjectAt(m_session, ToStagePoint(position));
+        const std::optional<TXMLObj> object = DraggableObject(m_session);
+        if (!object)
+            return;
+        m_restingOutline = OutlineOf(*object);
     } catch (const std::exception&) {
         return;
     }
@@ -59,15 +67,19 @@ void StageDrag::Press(const QPoint& position) {
     Move(position);
 }
 
+QRect StageDrag::OutlineOf(TXMLObj object) const {
+    const std::optional<QRectF> bounds = RestingBounds(m_session, object);
+    if (!bounds)
+        return QRect();
+    const QRectF twips(bounds->x() * kTwipsPerPixel, bounds->y() * kTwipsPerPixel,
+                       bounds->width() * kTwipsPerPixel, bounds->height() * kTwipsPerPixel);
+    return m_stageToWidget.mapRect(twips).toAlignedRect();
+}
+
 // The outline is the object's resting place moved by the mouse's way so far.
 void StageDrag::Move(const QPoint& position) {
-    QRect outline;
-    const std::optional<TXMLObj> object = DraggableObject(m_session);
-    if (const std::optional<QRect> bounds = object ? RestingBounds(*object) : std::nullopt) {
-        const QRectF twips(bounds->x() * kTwipsPerPixel, bounds->y() * kTwipsPerPixel,
-                           bounds->width() * kTwipsPerPixel, bounds->height() * kTwipsPerPixel);
-        outline = m_stageToWidget.mapRect(twips).toAlignedRect().translated(position - m_dragStart);
-    }
+    const QRect outline =
+        m_restingOutline.isEmpty() ? QRect() : m_restingOutline.translated(position - m_dragStart);
     m_outline->ShowAt(outline, m_dragStart, position);
 }
 
@@ -90,6 +102,10 @@ QTransform StageDrag::StageTransform() const {
     const swf::Rect frame{0, std::int32_t(stage.widthPixels) * kTwipsPerPixel, 0,
                           std::int32_t(stage.heightPixels) * kTwipsPerPixel};
     return render::FrameRenderer::StageTransform(frame, QRectF(m_movie.rect()));
+}
+
+QPointF StageDrag::ToStagePoint(const QPoint& position) const {
+    return m_stageToWidget.inverted().map(QPointF(position)) / kTwipsPerPixel;
 }
 
 QPoint StageDrag::ToStagePixels(const QPoint& widgetOffset) const {

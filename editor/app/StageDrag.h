@@ -1,7 +1,10 @@
 #pragma once
 
+#include "editor/document/TXMLObj.h"
+
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QTransform>
 
 #include <functional>
@@ -17,7 +20,8 @@ class DragOutline;
 
 // The drag that moves the selected text or picture on the stage: a left
 // button press over the movie starts it with the size-all cursor and shows
-// the object's outline following the mouse; the release moves the object by
+// the object's outline following the mouse (with nothing selected yet, the
+// press selects the object under it); the release moves the object by
 // the distance in stage pixels and has the card generated again. The mouse
 // events still reach the movie, whose buttons keep working.
 class StageDrag : public QObject {
@@ -40,6 +44,10 @@ private:
     void Release(const QPoint& position);
     void EndDrag();
     QTransform StageTransform() const;
+    // The object's resting place in the movie widget's pixels; empty when
+    // it is not known.
+    QRect OutlineOf(TXMLObj object) const;
+    QPointF ToStagePoint(const QPoint& position) const;
     QPoint ToStagePixels(const QPoint& widgetOffset) const;
 
     widget::MovieWidget& m_movie;
@@ -49,6 +57,7 @@ private:
     QPoint m_dragStart;
     // Stage twips to the movie widget's pixels, taken when the drag starts.
     QTransform m_stageToWidget;
+    QRect m_restingOutline;
     bool m_dragging = false;
 };
 

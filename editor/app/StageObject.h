@@ -2,7 +2,8 @@
 
 #include "editor/document/TXMLObj.h"
 
-#include <QRect>
+#include <QPoint>
+#include <QRectF>
 
 #include <optional>
 
@@ -14,11 +15,16 @@ class CardSession;
 // text or a picture.
 std::optional<TXMLObj> DraggableObject(CardSession& session);
 
-// Where the object rests on the stage, in stage pixels, when that is known
-// from the document alone (a picture: its position and size); nullopt else.
-std::optional<QRect> RestingBounds(TXMLObj object);
+// Where a text or picture rests on the stage, in stage pixels: a picture's
+// position and size, a text's line at its font size.
+std::optional<QRectF> RestingBounds(CardSession& session, TXMLObj object);
 
-// Moves a text or picture by (dx, dy) stage pixels in the document.
+// Selects the frontmost text or picture at `stagePoint` (texts lie in front
+// of pictures, later objects in front of earlier ones); returns whether one
+// was there.
+bool SelectObjectAt(CardSession& session, QPointF stagePoint);
+
+// Moves a text or picture by `offset` stage pixels in the document.
 void MoveObject(TXMLObj object, QPoint offset);
 
 } // namespace joyvane

@@ -125,8 +125,11 @@ PictureButton* TitleBand::Button(const char* name) const {
 }
 
 void TitleBand::SetCaption(const QString& text) {
+    if (text == m_caption1->text())
+        return;
     m_caption1->setText(text);
     m_caption1->adjustSize();
+    m_caption1->move(kCaptionLeft, CentredIn(0, kTitleHeight, m_caption1->height()));
 }
 
 QString TitleBand::Caption() const { return m_caption1->text(); }

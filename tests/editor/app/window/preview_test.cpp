@@ -149,55 +149,68 @@ TEST_F(PlaybackTest, SliderReleasedAtZeroShowsTheFirstFrame) {
 }
 
 // The stage of a 640 × 480 card is shown at its own size, so mouse pixels
-// are stage pixels.
+// are stage pixels. Without a selection the press picks the object under it.
 struct DragCase {
-    int index;
+    int selected; // -1: nothing selected before the press
     const char* kind;
+    QPoint start;
     QPoint offset;
-    QPoint moved; // the object's expected change
+    int moved; // the index of the object expected to move, -1 for none
 };
 
-class StageDragTest : public PlaybackTest, public testing::WithParamInterface<DragCase> {};
+class StageDragTest : public PlaybackTest, public testing::WithParamInterface<DragCase> {
+protected:
+    QPoint Position(int index) {
+        joyvane::TXMLObj object = Form().Session().Document().Movie().Obj().Item(index);
+        if (object.ObjTypeName() == "Pic")
+            return QPoint(object.ObjType().ObjPic().PositionX(),
+                          object.ObjType().ObjPic().PositionY());
+        return QPoint(object.ObjType().ObjText().PositionX(),
+                      object.ObjType().ObjText().PositionY());
+    }
+};
 
 TEST_P(StageDragTest, MovesTheSelectedObjectByTheMouseDistance) {
     const DragCase& drag = GetParam();
     Form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-    Form().Session().Driver().Select(drag.index, drag.kind);
-    joyvane::TXMLObj object = Form().Session().Document().Movie().Obj().Item(drag.index);
-    const auto position = [&object] {
-        if (object.ObjTypeName() == "Pic")
-            return QPoint(object.ObjType().ObjPic().PositionX(),
-                          object.ObjType().ObjPic().PositionY());
-        if (object.ObjTypeName() == "Text")
-            return QPoint(object.ObjType().ObjText().PositionX(),
-                          object.ObjType().ObjText().PositionY());
-        return QPoint();
-    };
-    const QPoint before = position();
-    const QPoint start(200, 200);
-    QTest::mousePress(&Movie(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(&Movie(), start + drag.offset);
+    if (drag.selected >= 0)
+        Form().Session().Driver().Select(drag.selected, drag.kind);
+    const int objects =
+        Form().Session().Document().Movie().Obj().Count() - 1; // the last is a sound
+    std::vector<QPoint> before;
+    for (int index = 0; index < objects; ++index)
+        before.push_back(Position(index));
+
+    QTest::mousePress(&Movie(), Qt::LeftButton, {}, drag.start);
+    QTest::mouseMove(&Movie(), drag.start + drag.offset);
     auto* outline = Movie().findChild<joyvane::DragOutline*>();
     ASSERT_NE(outline, nullptr);
-    if (drag.moved.isNull()) {
-        EXPECT_FALSE(outline->isVisible());
-    } else {
-        EXPECT_TRUE(outline->isVisible());
-        if (object.ObjTypeName() == "Pic") {
-            EXPECT_EQ(outline->Outline(), QRect(before + drag.offset, QSize(160, 120)));
-        }
+    EXPECT_EQ(outline->isVisible(), drag.moved >= 0);
+    if (drag.moved == 0) {
+        EXPECT_EQ(outline->Outline(), QRect(before[0] + drag.offset, QSize(160, 120)));
+    } else if (drag.moved > 0) {
+        EXPECT_EQ(outline->Outline().topLeft(),
+                  before[std::size_t(drag.moved)] + drag.offset + QPoint(0, 5))
+            << "a text's line sits 5 pixels below its position";
+        EXPECT_GT(outline->Outline().width(), 100) << "the whole line of text";
     }
-    QTest::mouseRelease(&Movie(), Qt::LeftButton, {}, start + drag.offset);
+    QTest::mouseRelease(&Movie(), Qt::LeftButton, {}, drag.start + drag.offset);
     EXPECT_FALSE(outline->isVisible());
-    EXPECT_EQ(position() - before, drag.moved);
-    EXPECT_EQ(Form().Session().IsModified(), !drag.moved.isNull());
+    for (int index = 0; index < objects; ++index)
+        EXPECT_EQ(Position(index) - before[std::size_t(index)],
+                  index == drag.moved ? drag.offset : QPoint())
+            << index;
+    EXPECT_EQ(Form().Session().IsModified(), drag.moved >= 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, StageDragTest,
-                         testing::Values(DragCase{1, "Text", {10, -5}, {10, -5}},
-                                         DragCase{0, "Pic", {-30, 12}, {-30, 12}},
-                                         DragCase{4, "Sound", {10, -5}, {0, 0}}));
+                         testing::Values(DragCase{1, "Text", {200, 200}, {10, -5}, 1},
+                                         DragCase{0, "Pic", {200, 200}, {-30, 12}, 0},
+                                         DragCase{4, "Sound", {200, 200}, {10, -5}, -1},
+                                         DragCase{-1, "", {20, 20}, {15, 25}, 0},
+                                         DragCase{-1, "", {60, 45}, {-8, 4}, 1},
+                                         DragCase{-1, "", {600, 20}, {10, 10}, -1}));
 
 } // namespace
 } // namespace editortest
