@@ -24,7 +24,8 @@ struct ActionSpec {
 };
 
 // Save As, Exit and full screen have the keys users know from other
-// programs; the rest keep the keys of the original action list.
+// programs; the rest keep the keys of the original action list. Three
+// captions that read as internal names there are words here.
 constexpr ActionSpec kActions[] = {
     {"FileNewAct", "File", "New", "Ctrl+N", ActionGroup::None, Availability::Ready},
     {"FileOpenAct", "File", "Open...", "Ctrl+O", ActionGroup::None, Availability::Ready},
@@ -34,7 +35,7 @@ constexpr ActionSpec kActions[] = {
      Availability::Ready},
     {"FileExportAsSwfAct", "File", "Export as SWF (Flash)...", "", ActionGroup::Editing,
      Availability::Ready},
-    {"FileSetAsScreenSaverAct", "File", "SetAsScreenSaver", "", ActionGroup::Editing,
+    {"FileSetAsScreenSaverAct", "File", "Set as Screen Saver", "", ActionGroup::Editing,
      Availability::Ready},
     {"FileSwfToExeAct", "File", "Convert SWF to EXE...", "", ActionGroup::None,
      Availability::Ready},
@@ -48,14 +49,13 @@ constexpr ActionSpec kActions[] = {
     {"ControlForwardAct", "Control", "Forward", "", ActionGroup::Playback, Availability::Ready},
     {"ControlBackwardAct", "Control", "Backward", "", ActionGroup::Playback, Availability::Ready},
     {"ControlLoopAct", "Control", "Loop", "", ActionGroup::Playback, Availability::Ready},
-    {"ViewFullScreenAct", "View", "ViewFullScreen", "F11", ActionGroup::Playback,
-     Availability::Ready},
+    {"ViewFullScreenAct", "View", "Full Screen", "F11", ActionGroup::Playback, Availability::Ready},
     {"InsertTextAct", "Insert", "Insert Text", "", ActionGroup::Editing, Availability::Pending},
     {"InsertPictureAct", "Insert", "Insert Picture", "", ActionGroup::Editing,
      Availability::Pending},
     {"InsertSoundAct", "Insert", "Insert Sound", "", ActionGroup::Editing, Availability::Pending},
     {"WindowLibraryAct", "Window", "Library", "", ActionGroup::Editing, Availability::Pending},
-    {"WindowShowAct", "Window", "WindowShowAct", "", ActionGroup::None, Availability::Pending},
+    {"WindowShowAct", "Window", "Show or Hide Panes", "", ActionGroup::None, Availability::Pending},
     {"HelpContentsAct", "Help", "Contents...", "F1", ActionGroup::None, Availability::Ready},
     {"HelpAboutAct", "Help", "About...", "", ActionGroup::None, Availability::Ready},
     {"CaptureAct", "Capture", "Capture", "F9", ActionGroup::None, Availability::Pending},

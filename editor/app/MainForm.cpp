@@ -360,11 +360,15 @@ QSize TMainForm::ClientSizeForStage(common::StageSize stage) {
     return QSize(clientWidth, clientHeight);
 }
 
+QSize TMainForm::FittedClientSize(common::StageSize stage) {
+    return ClientSizeForStage(stage).boundedTo(kMaximumSize).expandedTo(kMinimumSize);
+}
+
 // A maximized or full-screen window keeps its size; the movie is drawn to fit.
 void TMainForm::SizeToStage(common::StageSize stage) {
     if (isMaximized() || m_fullScreen)
         return;
-    const QSize client = ClientSizeForStage(stage).boundedTo(kMaximumSize).expandedTo(kMinimumSize);
+    const QSize client = FittedClientSize(stage);
     m_sizing = true;
     m_loaderSize = client;
     resize(client);
@@ -385,7 +389,9 @@ void TMainForm::PlacePanelObj() {
                      height() - TitleBand::kHeight - kPanelObjSize.height() - kPanelObjBottomGap);
 }
 
-// Resizing the window resizes the card's stage to the preview panel.
+// Resizing the window resizes the card's stage to the preview panel. A window
+// that already has the size the card's stage gives it shows the card as it
+// is: small stages get a larger panel than themselves.
 void TMainForm::ResizeCardToWindow() {
     if (!m_session->HasCard() || m_fullScreen)
         return;
@@ -393,7 +399,8 @@ void TMainForm::ResizeCardToWindow() {
     const int stageHeight = height() - TitleBand::kHeight - kPanel1Height;
     try {
         IXMLMovie& movie = m_session->Document().Movie();
-        if (movie.Width() == stageWidth && movie.Height() == stageHeight)
+        if (FittedClientSize({std::uint32_t(std::max(movie.Width(), 0)),
+                              std::uint32_t(std::max(movie.Height(), 0))}) == size())
             return;
         movie.SetWidth(stageWidth);
         movie.SetHeight(stageHeight);

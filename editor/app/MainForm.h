@@ -60,6 +60,8 @@ public:
     // The client size for a movie's stage: the panels around a stage of at
     // least 380 × 330 pixels.
     static QSize ClientSizeForStage(common::StageSize stage);
+    // The same within the window's size limits.
+    static QSize FittedClientSize(common::StageSize stage);
 
     CardSession& Session() { return *m_session; }
     PreviewController& Preview() { return *m_preview; }

@@ -1,6 +1,7 @@
 #include "editor/app/TitleBand.h"
 
 #include "editor/app/PictureButton.h"
+#include "editor/app/SkinBand.h"
 #include "editor/app/dialogs/SkinImage.h"
 
 #include <QLabel>
@@ -69,14 +70,8 @@ TitleBand::TitleBand(QWidget* parent) : QWidget(parent) {
 }
 
 void TitleBand::BuildTitleStrip() {
-    m_imgTitle = new QLabel(this);
-    m_imgTitle->setObjectName(QStringLiteral("ImgTitle"));
-    m_imgTitle->setPixmap(SkinImage(QStringLiteral("title")));
-    m_imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_imgHead = new QLabel(this);
-    m_imgHead->setObjectName(QStringLiteral("ImgHead"));
-    m_imgHead->setPixmap(SkinImage(QStringLiteral("head")));
-    m_imgHead->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_imgTitle = new SkinBand("ImgTitle", SkinImage(QStringLiteral("title")), this);
+    m_imgHead = new SkinBand("ImgHead", SkinImage(QStringLiteral("head")), this);
     m_label1 = MakeTitleLabel(this, "Label1", QStringLiteral("3.5"));
     QFont bold = m_label1->font();
     bold.setBold(true);

@@ -12,6 +12,7 @@ class QToolButton;
 namespace joyvane {
 
 class PictureButton;
+class SkinBand;
 
 // The top panel of the skinned window (`PanelTop`): the title strip that
 // stands in for the system title bar, with the version, the card and frame
@@ -49,8 +50,8 @@ private:
     bool IsTitlePart(const QObject* object) const;
     void StartMove(const QPoint& globalPosition);
 
-    QLabel* m_imgTitle = nullptr;
-    QLabel* m_imgHead = nullptr;
+    SkinBand* m_imgTitle = nullptr;
+    SkinBand* m_imgHead = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_caption1 = nullptr;
     QLabel* m_labelHelp = nullptr;

@@ -19,6 +19,7 @@ namespace {
 
 using joyvane::ComposeTitle;
 using joyvane::Modified;
+using joyvane::TMainForm;
 
 TEST(ComposeTitle, NamesTheCardAndTheFrame) {
     const QString base = QStringLiteral("Joyvane 3.5");
@@ -85,6 +86,21 @@ TEST_F(EditorTest, ResizingTheWindowResizesTheCard) {
     EXPECT_EQ(movie.Width(), 800 - 195);
     EXPECT_EQ(movie.Height(), 600 - 83 - 18);
     EXPECT_EQ(Form().size(), QSize(800, 600)) << "the new movie fits the window as it is";
+}
+
+// A 390 × 320 stage gets a window 420 high (its smallest), one pixel more than
+// the stage needs: a window back at that size must not make the card 319 high.
+TEST_F(EditorTest, AWindowBackAtTheCardsOwnSizeLeavesTheCardAlone) {
+    Start(Text(MakeCard(m_scratch.Path(), "party.jvd", "normal.jvd", {390, 320})));
+    const QSize own = Form().size();
+    EXPECT_EQ(own, TMainForm::FittedClientSize({390, 320}));
+    Action("ViewFullScreenAct")->trigger();
+    QTest::keyClick(&Form(), Qt::Key_Escape);
+    Form().resize(800, 600);
+    Form().resize(own);
+    QTest::qWait(400);
+    EXPECT_FALSE(Form().Session().IsModified());
+    EXPECT_EQ(Form().Session().Document().Movie().Height(), 320);
 }
 
 struct StartCase {
