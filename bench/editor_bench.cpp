@@ -3,6 +3,7 @@
 // to the new frame painted (generation, reload and paint), for the Birthday
 // card and a busy card. Runs on the offscreen platform.
 #include "BenchCards.h"
+#include "support/GuiApplication.h"
 
 #include "editor/app/CardSession.h"
 #include "editor/app/MainForm.h"
@@ -14,14 +15,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
 using namespace joyvane;
+using testsupport::EnsureGuiApplication;
 
 const std::filesystem::path BinFolder(JOYVANE_BIN_DIR);
 
@@ -59,16 +61,6 @@ private:
     int m_count = 0;
 };
 
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argumentCount = 1;
-    static char name[] = "editor_bench";
-    static char* arguments[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QApplication(argumentCount, arguments);
-}
-
 // The painting happens in the event loop; the paint counted is finished when
 // the events it came with are.
 void WaitForPaint(const PaintCounter& counter, int before) {
@@ -82,7 +74,7 @@ EditorFolders Folders() {
 }
 
 void StartToFirstFrame(benchmark::State& state) {
-    EnsureApplication();
+    EnsureGuiApplication();
     QuietAsker asker;
     const QString card = QString::fromStdString((BinFolder / "template" / "normal.jvd").string());
     const QString settings = QString::fromStdString(
@@ -105,8 +97,16 @@ void StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A text's words change back and forth; each change is stored, generated,
-// reloaded at the same frame and painted.
-void RunTextEdits(benchmark::State& state, TMainForm& form, int textIndex) {
+// reloaded at the same frame and painted. `fill` puts the card into the
+// editor, which starts on the blank template.
+void RunTextEdits(benchmark::State& state, const std::function<void(TMainForm&)>& fill,
+                  int textIndex) {
+    EnsureGuiApplication();
+    QuietAsker asker;
+    TMainForm form(Folders(), QString(), &asker);
+    form.OpenStartupFile(QString());
+    fill(form);
+    form.show();
     PaintCounter counter(form.Movie());
     TXMLObjText text = form.Session().Document().Movie().Obj().Item(textIndex).ObjType().ObjText();
     // The last character changes, so the text keeps its length.
@@ -120,40 +120,39 @@ void RunTextEdits(benchmark::State& state, TMainForm& form, int textIndex) {
         form.CardEdited();
         WaitForPaint(counter, before);
     }
+    if (!asker.error.empty())
+        state.SkipWithError(asker.error.c_str());
 }
 
 void TextEditBirthday(benchmark::State& state) {
-    EnsureApplication();
-    QuietAsker asker;
-    TMainForm form(Folders(), QString(), &asker);
-    form.OpenStartupFile(QString::fromStdString((BinFolder / "template" / "normal.jvd").string()));
-    form.show();
     constexpr int kTextOne = 1;
-    RunTextEdits(state, form, kTextOne);
-    if (!asker.error.empty())
-        state.SkipWithError(asker.error.c_str());
+    RunTextEdits(
+        state,
+        [](TMainForm& form) {
+            form.Commands().OpenFile(
+                QString::fromStdString((BinFolder / "template" / "normal.jvd").string()));
+        },
+        kTextOne);
 }
 BENCHMARK(TextEditBirthday)->Unit(benchmark::kMillisecond);
 
 // The busy card of the generation benchmark: ten 127-character texts
 // animated character by character and ten zooming pictures.
 void TextEditBusyCard(benchmark::State& state) {
-    EnsureApplication();
-    QuietAsker asker;
-    TMainForm form(Folders(), QString(), &asker);
-    form.OpenStartupFile(QString());
-    CardDocument& document = form.Session().Document();
-    const std::string line(127, 'W');
-    for (int index = 0; index < 10; ++index) {
-        benchcards::AddText(document, line, index % 2 == 0 ? "Sin" : "Come In");
-        benchcards::AddPicture(document, 160, 120, BinFolder / "template" / "Pic_1.jpg", "Zoom In");
-    }
-    form.CardEdited();
-    form.show();
     constexpr int kFirstText = 0;
-    RunTextEdits(state, form, kFirstText);
-    if (!asker.error.empty())
-        state.SkipWithError(asker.error.c_str());
+    RunTextEdits(
+        state,
+        [](TMainForm& form) {
+            CardDocument& document = form.Session().Document();
+            const std::string line(127, 'W');
+            for (int index = 0; index < 10; ++index) {
+                benchcards::AddText(document, line, index % 2 == 0 ? "Sin" : "Come In");
+                benchcards::AddPicture(document, 160, 120, BinFolder / "template" / "Pic_1.jpg",
+                                       "Zoom In");
+            }
+            form.CardEdited();
+        },
+        kFirstText);
 }
 BENCHMARK(TextEditBusyCard)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,7 @@ PreviewController::PreviewController(widget::MovieWidget& movie, QSlider& slider
     connect(&m_timerPlay, &QTimer::timeout, this, &PreviewController::TimerPlayTimer);
     connect(&m_slider, &QSlider::sliderPressed, this, &PreviewController::SliderPlayMouseDown);
     connect(&m_slider, &QSlider::sliderReleased, this, &PreviewController::SliderPlayMouseUp);
+    connect(&m_slider, &QSlider::actionTriggered, this, &PreviewController::SliderPlayStepped);
     m_slider.setRange(0, kSliderUnloadedMaximum);
     m_timerPlay.start();
 }
@@ -101,6 +102,16 @@ void PreviewController::TimerPlayTimer() {
     const int frame = m_movie.FrameNum();
     m_slider.setValue(frame);
     m_slider.setToolTip(QString::number(frame + 1));
+}
+
+// A click on the track or a key moves the slider a step without a press of
+// its handle; the movie follows at once and plays on if it was playing.
+void PreviewController::SliderPlayStepped(int action) {
+    if (action == QAbstractSlider::SliderMove || m_slider.isSliderDown())
+        return;
+    const bool playing = m_movie.Playing();
+    m_movie.SetFrameNum(m_slider.sliderPosition());
+    m_movie.SetPlaying(playing);
 }
 
 // While the slider is held the movie and the timer wait, so the movie jumps

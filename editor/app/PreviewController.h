@@ -62,6 +62,7 @@ private:
     void TimerPlayTimer();
     void SliderPlayMouseDown();
     void SliderPlayMouseUp();
+    void SliderPlayStepped(int action);
 
     widget::MovieWidget& m_movie;
     QSlider& m_slider;

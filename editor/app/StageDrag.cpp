@@ -91,7 +91,13 @@ void StageDrag::Release(const QPoint& position) {
     const std::optional<TXMLObj> object = DraggableObject(m_session);
     if (!inside || !object || offset.isNull())
         return;
-    MoveObject(*object, offset);
+    // The press read these fields already, so they are whole numbers; a
+    // failure here would leave the card as it was.
+    try {
+        MoveObject(*object, offset);
+    } catch (const std::exception&) {
+        return;
+    }
     m_moved();
 }
 

@@ -136,7 +136,7 @@ TEST_F(PlaybackTest, FullScreenHidesTheSliderAndEscapeLeavesIt) {
     EXPECT_EQ(Form().Session().Document().Movie().Width(), 640) << "the card keeps its size";
 }
 
-TEST_F(PlaybackTest, SliderReleasedAtZeroShowsTheFirstFrame) {
+TEST_F(PlaybackTest, SliderMovesTheMovie) {
     auto* slider = Form().findChild<QSlider*>(QStringLiteral("SliderPlay"));
     ASSERT_NE(slider, nullptr);
     Movie().GotoFrame(20);
@@ -146,6 +146,12 @@ TEST_F(PlaybackTest, SliderReleasedAtZeroShowsTheFirstFrame) {
     EXPECT_EQ(Movie().FrameNum(), 0);
     EXPECT_TRUE(QTest::qWaitFor([slider] { return slider->toolTip() == QStringLiteral("1"); }))
         << "the slider timer shows the frame from 1";
+
+    // A click on the track steps without a press of the handle.
+    slider->setPageStep(10);
+    slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(Movie().FrameNum(), 10);
+    EXPECT_FALSE(Movie().Playing()) << "it was not playing";
 }
 
 // The stage of a 640 × 480 card is shown at its own size, so mouse pixels
