@@ -41,7 +41,7 @@ TEST_F(EditorTest, NewFromTheGuideThenSaveUnderANameWithAnotherExtension) {
     EXPECT_FALSE(session.IsModified());
 }
 
-TEST_F(EditorTest, OpenEditSaveExportAndClose) {
+TEST_F(EditorTest, OpenEditSaveSaveAsExportAndClose) {
     const std::filesystem::path card =
         MakeCard(m_scratch.Path(), "party.jvd", "normal.jvd", {390, 320});
     Start(QString());
@@ -57,6 +57,14 @@ TEST_F(EditorTest, OpenEditSaveExportAndClose) {
     EXPECT_NE(SavedText("party.jvd").find(looped ? "<Loop>False</Loop>" : "<Loop>True</Loop>"),
               std::string::npos);
     EXPECT_TRUE(IsMovie(m_scratch / "party.swf")) << "the save made the movie anew";
+
+    // Save As always asks, and carries the media files to the new folder.
+    std::filesystem::create_directories(m_scratch / "copy");
+    m_asker.saveFileNames = {Text(m_scratch / "copy" / "party2.jvd")};
+    Action("FileSaveAsAct")->trigger();
+    EXPECT_EQ(session.Document().BasePath(), m_scratch / "copy" / "party2");
+    for (const char* file : {"party2.jvd", "party2.swf", "Pic_1.jpg", "Sound_1.wav"})
+        EXPECT_TRUE(std::filesystem::exists(m_scratch / "copy" / file)) << file;
 
     m_asker.saveFileNames = {Text(m_scratch / "export.txt")};
     Action("FileExportAsSwfAct")->trigger();
@@ -81,6 +89,16 @@ TEST_F(EditorTest, OpenedAndSavedCardsAreRememberedNewestFirst) {
     Action("FileOpenAct")->trigger();
     joyvane::EditorSettings settings(Text(m_scratch / "settings.ini"));
     EXPECT_EQ(settings.RecentFiles(), (QStringList{Text(second), Text(first)}));
+}
+
+TEST_F(EditorTest, WindowPlaceIsRememberedOverAClose) {
+    Start(QString());
+    Form().move(40, 30);
+    const QPoint place = Form().pos();
+    Form().close();
+    m_form.reset();
+    Start(QString());
+    EXPECT_EQ(Form().pos(), place);
 }
 
 TEST_F(EditorTest, ConversionsOfferTheTargetBesideTheSource) {
