@@ -9,10 +9,12 @@
 #include "editor/app/EditorSettings.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/PreviewController.h"
+#include "editor/app/PreviewMenu.h"
 #include "editor/app/RecentFiles.h"
 #include "editor/app/StageDrag.h"
 #include "editor/app/TitleBand.h"
 #include "editor/app/TitleText.h"
+#include "editor/app/WindowLayout.h"
 #include "editor/app/dialogs/SkinImage.h"
 #include "viewer/widget/MovieWidget.h"
 
@@ -22,7 +24,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QSizeGrip>
@@ -41,40 +42,10 @@ constexpr std::chrono::milliseconds kCardResizeDelay(250);
 constexpr QSize kPanelObjSize(173, 149);
 constexpr int kPanelObjLeft = 7;
 constexpr int kPanelObjBottomGap = 8;
-// The smallest stage the preview panel shrinks to; smaller movies are shown
-// in a panel of this size.
-constexpr int kMinimumPanelWidth = 380;
-constexpr int kMinimumPanelHeight = 330;
 // The left panel's colour, 15068384 as the original stores it (0x00BBGGRR).
 constexpr QColor kPanelLeftColour(0xE0, 0xEB, 0xE5);
 constexpr char kLoopOn[] = "True";
 constexpr char kLoopOff[] = "False";
-
-struct ButtonBinding {
-    const char* button;
-    const char* action;
-};
-
-constexpr ButtonBinding kButtonBindings[] = {
-    {"BtnNew", "FileNewAct"},
-    {"BtnOpen", "FileOpenAct"},
-    {"BtnSave", "FileSaveAct"},
-    {"BtnBackground", "EditBgAct"},
-    {"BtnText", "InsertTextAct"},
-    {"BtnPicture", "InsertPictureAct"},
-    {"BtnSound", "InsertSoundAct"},
-    {"BtnLoop", "ControlLoopAct"},
-    {"BtnPlay", "ControlPlayAct"},
-    {"BtnPause", "ControlPauseAct"},
-    {"BtnStop", "ControlStopAct"},
-    {"BtnBackward", "ControlBackwardAct"},
-    {"BtnForward", "ControlForwardAct"},
-    {"BtnHelp", "HelpContentsAct"},
-};
-
-int Bounded(std::uint32_t pixels) {
-    return int(std::min<std::uint32_t>(pixels, std::uint32_t(QWIDGETSIZE_MAX)));
-}
 
 } // namespace
 
@@ -87,8 +58,8 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
       m_recent(std::make_unique<RecentFiles>(m_settings->RecentFiles())) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(kBaseTitle));
-    setMinimumSize(kMinimumSize);
-    setMaximumSize(kMaximumSize);
+    setMinimumSize(kMinimumWindowSize);
+    setMaximumSize(kMaximumWindowSize);
     m_actions = new EditorActions(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +89,8 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
     m_titleBand->SetCommandMenu(m_commandMenu);
     BindButtons();
     ConnectActions();
-    BuildPopupMenu();
+    m_popupMenu = new PreviewMenu(*m_actions, m_commandMenu, this);
+    m_popupMenu->AttachTo(m_panelMain);
 
     m_timerTitle.setObjectName(QStringLiteral("TimerTitle"));
     m_timerTitle.setInterval(kTimerTitleInterval);
@@ -165,16 +137,12 @@ QWidget* TMainForm::BuildPanelLeft() {
 
 QWidget* TMainForm::BuildPanelMain() {
     auto* panelMain = new QWidget(this);
+    m_panelMain = panelMain;
     panelMain->setObjectName(QStringLiteral("PanelMain"));
     panelMain->setAutoFillBackground(true);
     QPalette palette = panelMain->palette();
     palette.setColor(QPalette::Window, Qt::white);
     panelMain->setPalette(palette);
-    panelMain->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(panelMain, &QWidget::customContextMenuRequested, this,
-            [this, panelMain](const QPoint& position) {
-                m_popupMenu->popup(panelMain->mapToGlobal(position));
-            });
     auto* layout = new QVBoxLayout(panelMain);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -198,26 +166,10 @@ QWidget* TMainForm::BuildPanelMain() {
 }
 
 void TMainForm::BindButtons() {
-    for (const ButtonBinding& binding : kButtonBindings)
-        m_titleBand->Button(binding.button)->BindTo(m_actions->Action(binding.action));
+    m_titleBand->BindActions(*m_actions);
     connect(m_titleBand, &TitleBand::MinimizeRequested, this, &QWidget::showMinimized);
     connect(m_titleBand, &TitleBand::CloseRequested, this, &QWidget::close);
     connect(m_titleBand, &TitleBand::MaximizeToggled, this, &TMainForm::ToggleMaximized);
-    // The save button's right-click menu holds the two conversions.
-    PictureButton* save = m_titleBand->Button("BtnSave");
-    auto* conversions = new QMenu(save);
-    conversions->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* swfToExe = conversions->addAction(tr("Convert SWF to EXE"));
-    swfToExe->setObjectName(QStringLiteral("SwfToExe"));
-    connect(swfToExe, &QAction::triggered, m_actions->Action("FileSwfToExeAct"), &QAction::trigger);
-    QAction* exeToSwf = conversions->addAction(tr("Convert EXE to SWF"));
-    exeToSwf->setObjectName(QStringLiteral("ExeToSwf"));
-    connect(exeToSwf, &QAction::triggered, m_actions->Action("FileExeToSwfAct"), &QAction::trigger);
-    save->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(save, &QWidget::customContextMenuRequested, conversions,
-            [save, conversions](const QPoint& position) {
-                conversions->popup(save->mapToGlobal(position));
-            });
 }
 
 void TMainForm::ConnectActions() {
@@ -253,32 +205,13 @@ void TMainForm::ConnectActions() {
     });
 }
 
-// The preview's own menu: loop, about, and every command for the full
-// screen, where the head band's menu is out of reach.
-void TMainForm::BuildPopupMenu() {
-    m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* loop = m_popupMenu->addAction(tr("&Loop"));
-    loop->setObjectName(QStringLiteral("LoopPopupMenuItem"));
-    loop->setCheckable(true);
-    connect(loop, &QAction::triggered, m_actions->Action("ControlLoopAct"), &QAction::trigger);
-    connect(m_actions->Action("ControlLoopAct"), &QAction::enabledChanged, loop,
-            &QAction::setEnabled);
-    m_popupMenu->addSeparator();
-    QAction* about = m_popupMenu->addAction(tr("&About"));
-    about->setObjectName(QStringLiteral("AboutPopupMenuItem"));
-    connect(about, &QAction::triggered, m_actions->Action("HelpAboutAct"), &QAction::trigger);
-    m_popupMenu->addSeparator();
-    m_popupMenu->addMenu(m_commandMenu)->setText(tr("All Commands"));
-}
-
 void TMainForm::ApplyState(EditorState state) {
     m_actions->SetGroupEnabled(ActionGroup::Playback, state != EditorState::NoCard);
     m_actions->SetGroupEnabled(ActionGroup::Editing, state == EditorState::Card);
     m_panelObj->setVisible(state == EditorState::Card);
     const bool loop = m_preview->LoopFlag();
     m_actions->Action("ControlLoopAct")->setChecked(loop);
-    m_popupMenu->findChild<QAction*>(QStringLiteral("LoopPopupMenuItem"))->setChecked(loop);
+    m_popupMenu->SetLoopChecked(loop);
     m_titleBand->Button("BtnLoop")->SetLatched(loop);
 }
 
@@ -309,7 +242,7 @@ void TMainForm::ViewFullScreenActExecute() {
         showFullScreen();
     } else {
         showNormal();
-        setMaximumSize(kMaximumSize);
+        setMaximumSize(kMaximumWindowSize);
         setGeometry(m_normalGeometry);
     }
 }
@@ -350,20 +283,6 @@ void TMainForm::OpenStartupFile(const QString& parameter) {
         m_fileCommands->NewFromTemplate(0);
 }
 
-QSize TMainForm::ClientSizeForStage(common::StageSize stage) {
-    const int width = Bounded(stage.widthPixels);
-    const int height = Bounded(stage.heightPixels);
-    const int clientWidth = kPanelLeftWidth + std::max(width, kMinimumPanelWidth);
-    const int clientHeight = height <= kMinimumPanelHeight
-                                 ? TitleBand::kHeight + kMinimumPanelHeight
-                                 : height + TitleBand::kHeight + kPanel1Height;
-    return QSize(clientWidth, clientHeight);
-}
-
-QSize TMainForm::FittedClientSize(common::StageSize stage) {
-    return ClientSizeForStage(stage).boundedTo(kMaximumSize).expandedTo(kMinimumSize);
-}
-
 // A maximized or full-screen window keeps its size; the movie is drawn to fit.
 void TMainForm::SizeToStage(common::StageSize stage) {
     if (isMaximized() || m_fullScreen)
@@ -395,15 +314,14 @@ void TMainForm::PlacePanelObj() {
 void TMainForm::ResizeCardToWindow() {
     if (!m_session->HasCard() || m_fullScreen)
         return;
-    const int stageWidth = width() - kPanelLeftWidth;
-    const int stageHeight = height() - TitleBand::kHeight - kPanel1Height;
+    const QSize stage = StageForClientSize(size());
     try {
         IXMLMovie& movie = m_session->Document().Movie();
         if (FittedClientSize({std::uint32_t(std::max(movie.Width(), 0)),
                               std::uint32_t(std::max(movie.Height(), 0))}) == size())
             return;
-        movie.SetWidth(stageWidth);
-        movie.SetHeight(stageHeight);
+        movie.SetWidth(stage.width());
+        movie.SetHeight(stage.height());
     } catch (const std::exception& error) {
         m_asker->ShowError(QString::fromStdString(error.what()));
         return;

@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class QMenu;
 class QSlider;
 
 namespace widget {
@@ -27,6 +26,7 @@ class EditorActions;
 class EditorHost;
 class EditorSettings;
 class PreviewController;
+class PreviewMenu;
 class RecentFiles;
 class StageDrag;
 class TitleBand;
@@ -40,11 +40,6 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kPanelLeftWidth = 195;
-    static constexpr int kPanel1Height = 18;
-    static constexpr QSize kMinimumSize{570, 420};
-    static constexpr QSize kMaximumSize{1034, 800};
-
     // `folders` are where the editor's files are, `settingsFile` replaces
     // the user's settings and `asker` the message boxes and dialogs (tests).
     explicit TMainForm(EditorFolders folders, const QString& settingsFile = QString(),
@@ -56,12 +51,6 @@ public:
     // an editor left behind when it ended without cleaning up is offered
     // first.
     void OpenStartupFile(const QString& parameter);
-
-    // The client size for a movie's stage: the panels around a stage of at
-    // least 380 × 330 pixels.
-    static QSize ClientSizeForStage(common::StageSize stage);
-    // The same within the window's size limits.
-    static QSize FittedClientSize(common::StageSize stage);
 
     CardSession& Session() { return *m_session; }
     PreviewController& Preview() { return *m_preview; }
@@ -86,7 +75,6 @@ private:
     QWidget* BuildPanelMain();
     void BindButtons();
     void ConnectActions();
-    void BuildPopupMenu();
     void ApplyState(EditorState state);
     void SizeToStage(common::StageSize stage);
     void ResizeCardToWindow();
@@ -109,6 +97,7 @@ private:
     TitleBand* m_titleBand = nullptr;
     QWidget* m_panelLeft = nullptr;
     QWidget* m_panelObj = nullptr;
+    QWidget* m_panelMain = nullptr;
     QWidget* m_panel1 = nullptr;
     widget::MovieWidget* m_movie = nullptr;
     QSlider* m_slider = nullptr;
@@ -117,7 +106,7 @@ private:
     StageDrag* m_stageDrag = nullptr;
     Autosave* m_autosave = nullptr;
     CommandMenu* m_commandMenu = nullptr;
-    QMenu* m_popupMenu = nullptr;
+    PreviewMenu* m_popupMenu = nullptr;
     QTimer m_timerTitle;
     // The card is resized after the user's resizing has settled, not on
     // every step of it.

@@ -1,5 +1,6 @@
 #include "editor/app/TitleBand.h"
 
+#include "editor/app/EditorActions.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/SkinBand.h"
 #include "editor/app/dialogs/SkinImage.h"
@@ -42,6 +43,28 @@ constexpr HeadButton kFileAndInsertButtons[] = {
     {"BtnText", "Insert Text", 211},
     {"BtnPicture", "Insert Picture", 262},
     {"BtnSound", "Insert Sound", 311},
+};
+
+struct ButtonBinding {
+    const char* button;
+    const char* action;
+};
+
+constexpr ButtonBinding kButtonBindings[] = {
+    {"BtnNew", "FileNewAct"},
+    {"BtnOpen", "FileOpenAct"},
+    {"BtnSave", "FileSaveAct"},
+    {"BtnBackground", "EditBgAct"},
+    {"BtnText", "InsertTextAct"},
+    {"BtnPicture", "InsertPictureAct"},
+    {"BtnSound", "InsertSoundAct"},
+    {"BtnLoop", "ControlLoopAct"},
+    {"BtnPlay", "ControlPlayAct"},
+    {"BtnPause", "ControlPauseAct"},
+    {"BtnStop", "ControlStopAct"},
+    {"BtnBackward", "ControlBackwardAct"},
+    {"BtnForward", "ControlForwardAct"},
+    {"BtnHelp", "HelpContentsAct"},
 };
 
 // From the right edge leftwards.
@@ -113,6 +136,32 @@ void TitleBand::BuildHeadButtons() {
     for (const HeadButton& spec : kPlaybackButtons)
         new PictureButton(spec.name, tr(spec.hint), kPlaybackButtonSize, this);
     new PictureButton("BtnLoop", tr("Loop"), kLoopButtonSize, this);
+}
+
+void TitleBand::BindActions(const EditorActions& actions) {
+    for (const ButtonBinding& binding : kButtonBindings)
+        Button(binding.button)->BindTo(actions.Action(binding.action));
+    PictureButton* save = Button("BtnSave");
+    auto* conversions = new QMenu(save);
+    conversions->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct {
+        const char* name;
+        QString caption;
+        const char* action;
+    } items[] = {
+        {"SwfToExe", tr("Convert SWF to EXE"), "FileSwfToExeAct"},
+        {"ExeToSwf", tr("Convert EXE to SWF"), "FileExeToSwfAct"},
+    };
+    for (const auto& item : items) {
+        QAction* entry = conversions->addAction(item.caption);
+        entry->setObjectName(QLatin1String(item.name));
+        connect(entry, &QAction::triggered, actions.Action(item.action), &QAction::trigger);
+    }
+    save->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(save, &QWidget::customContextMenuRequested, conversions,
+            [save, conversions](const QPoint& position) {
+                conversions->popup(save->mapToGlobal(position));
+            });
 }
 
 PictureButton* TitleBand::Button(const char* name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/app/WindowLayout.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -11,6 +13,7 @@ class QToolButton;
 
 namespace joyvane {
 
+class EditorActions;
 class PictureButton;
 class SkinBand;
 
@@ -23,12 +26,15 @@ class TitleBand : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 83;
+    static constexpr int kHeight = kPanelTopHeight;
     static constexpr int kTitleHeight = 29;
 
     explicit TitleBand(QWidget* parent);
 
     PictureButton* Button(const char* name) const;
+    // Each picture button runs its action and follows its enabled state;
+    // the save button's right-click menu holds the two conversions.
+    void BindActions(const EditorActions& actions);
     void SetCaption(const QString& text);
     QString Caption() const;
     // The menu of the commands that have no button of their own.

@@ -7,6 +7,7 @@
 #include "editor/app/EditorActions.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/PreviewController.h"
+#include "editor/app/WindowLayout.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QAction>
@@ -54,9 +55,9 @@ TEST(ClientSizeForStage, AddsThePanelsToAtLeastTheSmallestPreview) {
         {{640, 480}, {835, 581}},
     };
     for (const auto& step : cases)
-        EXPECT_EQ(TMainForm::ClientSizeForStage(step.stage), step.client)
+        EXPECT_EQ(joyvane::ClientSizeForStage(step.stage), step.client)
             << step.stage.widthPixels << " x " << step.stage.heightPixels;
-    const QSize huge = TMainForm::ClientSizeForStage({4'000'000'000u, 4'000'000'000u});
+    const QSize huge = joyvane::ClientSizeForStage({4'000'000'000u, 4'000'000'000u});
     EXPECT_GT(huge.width(), 0) << "a damaged header does not overflow";
     EXPECT_GT(huge.height(), 0);
 }

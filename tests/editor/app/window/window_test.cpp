@@ -7,6 +7,7 @@
 #include "editor/app/EditorActions.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/TitleText.h"
+#include "editor/app/WindowLayout.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ TEST_F(EditorTest, ResizingTheWindowResizesTheCard) {
 TEST_F(EditorTest, AWindowBackAtTheCardsOwnSizeLeavesTheCardAlone) {
     Start(Text(MakeCard(m_scratch.Path(), "party.jvd", "normal.jvd", {390, 320})));
     const QSize own = Form().size();
-    EXPECT_EQ(own, TMainForm::FittedClientSize({390, 320}));
+    EXPECT_EQ(own, joyvane::FittedClientSize({390, 320}));
     Action("ViewFullScreenAct")->trigger();
     QTest::keyClick(&Form(), Qt::Key_Escape);
     Form().resize(800, 600);
