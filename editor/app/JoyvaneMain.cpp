@@ -4,6 +4,8 @@
 #include "editor/app/dialogs/SplashForm.h"
 
 #include "common/RunningProgram.h"
+#include "viewer/widget/MovieSound.h"
+#include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Joyvane"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    // The preview's sounds; without an audio device it stays silent.
+    widget::MovieSound sound;
     joyvane::TSplashForm splash;
     splash.show();
     QApplication::processEvents();
@@ -23,6 +27,7 @@ int main(int argc, char* argv[]) {
             common::RunningProgramPath().parent_path(),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
         joyvane::TMainForm form(folders);
+        form.Movie().SetSoundSink(&sound);
         const QStringList arguments = QApplication::arguments();
         form.OpenStartupFile(arguments.size() > 1 ? arguments[1] : QString());
         form.show();
