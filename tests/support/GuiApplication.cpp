@@ -15,7 +15,9 @@ void EnsureGuiApplication() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Never destroyed: the input devices that QTest makes for its key and
     // mouse events are children of the application that Qt's own statics
-    // outlive, and destroying it at exit crashes.
+    // outlive, so destroying it at exit crashes; and Qt's font caches live in
+    // thread storage that its statics tear down first, so they would be left
+    // to the leak checker.
     new QApplication(argumentCount, arguments);
 }
 

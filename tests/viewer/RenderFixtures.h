@@ -2,6 +2,7 @@
 
 // Playing and drawing movies in tests, headless.
 
+#include "support/GuiApplication.h"
 #include "swf/SwfFixtures.h"
 
 #include "viewer/player/Player.h"
@@ -14,10 +15,6 @@
 #include <ostream>
 
 namespace swftest {
-
-// A GUI application on the offscreen platform, made once: text drawn with
-// system fonts and widgets need one.
-void EnsureGuiApplication();
 
 std::unique_ptr<player::Player> PlayerOf(const Bytes& movie);
 // The player's current frame drawn at `width` x `height` pixels.

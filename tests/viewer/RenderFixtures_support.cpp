@@ -3,35 +3,20 @@
 #include "viewer/render/FrameRenderer.h"
 #include "viewer/swf/MovieIndex.h"
 
-#include <QApplication>
+#include "support/GuiApplication.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace swftest {
 
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    static int argumentCount = 1;
-    static char name[] = "viewer_tests";
-    static char* arguments[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Never destroyed: Qt's font caches live in thread storage that its own
-    // statics tear down first, so an application destroyed at exit leaves
-    // them behind for the leak checker.
-    new QApplication(argumentCount, arguments);
-}
-
 std::unique_ptr<player::Player> PlayerOf(const Bytes& movie) {
     return std::make_unique<player::Player>(swf::IndexMovie(movie));
 }
 
 QImage Draw(player::Player& player, int width, int height) {
-    EnsureGuiApplication();
+    testsupport::EnsureGuiApplication();
     render::FrameRenderer renderer(player);
     return renderer.RenderImage(QSize(width, height));
 }

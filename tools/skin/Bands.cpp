@@ -1,6 +1,6 @@
 #include "Bands.h"
 
-#include "Icons.h"
+#include "Heart.h"
 #include "Palette.h"
 #include "Sprinkles.h"
 
@@ -35,16 +35,8 @@ void Mark(QPainter& painter, const QRectF& box) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Faded(Qt::white, 235));
     painter.drawPath(card);
-    const QPointF centre = box.center();
-    const qreal size = box.width() * 0.62;
-    QPainterPath heart;
-    heart.moveTo(centre.x(), centre.y() + size * 0.42);
-    heart.cubicTo(centre.x() - size * 0.95, centre.y() - size * 0.05, centre.x() - size * 0.4,
-                  centre.y() - size * 0.75, centre.x(), centre.y() - size * 0.2);
-    heart.cubicTo(centre.x() + size * 0.4, centre.y() - size * 0.75, centre.x() + size * 0.95,
-                  centre.y() - size * 0.05, centre.x(), centre.y() + size * 0.42);
     painter.setBrush(kRose);
-    painter.drawPath(heart);
+    painter.drawPath(HeartPath(box.center() + QPointF(0, box.height() * 0.06), box.width() * 0.66));
 }
 
 } // namespace

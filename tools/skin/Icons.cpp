@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include "Heart.h"
 #include "Palette.h"
 
 #include <QFont>
@@ -24,17 +25,6 @@ QLinearGradient Vertical(qreal top, qreal bottom, const QColor& upper, const QCo
     return gradient;
 }
 
-QPainterPath Heart(QPointF centre, qreal size) {
-    const qreal half = size / 2;
-    QPainterPath heart;
-    heart.moveTo(centre.x(), centre.y() + half * 0.95);
-    heart.cubicTo(centre.x() - size * 0.95, centre.y() + half * 0.1, centre.x() - half * 0.9,
-                  centre.y() - size * 0.75, centre.x(), centre.y() - half * 0.35);
-    heart.cubicTo(centre.x() + half * 0.9, centre.y() - size * 0.75, centre.x() + size * 0.95,
-                  centre.y() + half * 0.1, centre.x(), centre.y() + half * 0.95);
-    return heart;
-}
-
 void DrawNew(QPainter& painter) {
     QPainterPath page;
     page.moveTo(5, 2);
@@ -54,7 +44,7 @@ void DrawNew(QPainter& painter) {
     painter.drawPath(fold);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Vertical(9, 17, kRoseLight, kRose));
-    painter.drawPath(Heart(QPointF(12.2, 13), 7));
+    painter.drawPath(HeartPath(QPointF(12.2, 13.4), 8.4));
     painter.setPen(Outline(1.1));
     painter.setBrush(Vertical(15, 23, kGoldLight, kGold));
     painter.drawEllipse(QPointF(19, 18.6), 4.4, 4.4);
@@ -79,7 +69,7 @@ void DrawOpen(QPainter& painter) {
     painter.drawRoundedRect(QRectF(5.5, 3.5, 12, 10), 1, 1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kRose);
-    painter.drawPath(Heart(QPointF(11.5, 7.6), 4.5));
+    painter.drawPath(HeartPath(QPointF(11.5, 8), 5.4));
     QPainterPath front;
     front.moveTo(4.5, 10.5);
     front.lineTo(23, 10.5);

@@ -1,5 +1,6 @@
 #include "Motifs.h"
 
+#include "Heart.h"
 #include "Palette.h"
 #include "Sprinkles.h"
 
@@ -11,16 +12,6 @@ namespace {
 using namespace palette;
 
 constexpr qreal kDetailedCard = 20;
-
-QPainterPath HeartPath(QPointF centre, qreal size) {
-    QPainterPath heart;
-    heart.moveTo(centre.x(), centre.y() + size * 0.45);
-    heart.cubicTo(centre.x() - size, centre.y() - size * 0.05, centre.x() - size * 0.42,
-                  centre.y() - size * 0.78, centre.x(), centre.y() - size * 0.22);
-    heart.cubicTo(centre.x() + size * 0.42, centre.y() - size * 0.78, centre.x() + size,
-                  centre.y() - size * 0.05, centre.x(), centre.y() + size * 0.45);
-    return heart;
-}
 
 void Shadow(QPainter& painter, const QRectF& shape, qreal radius, qreal reach) {
     painter.setPen(Qt::NoPen);

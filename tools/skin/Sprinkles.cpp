@@ -1,5 +1,6 @@
 #include "Sprinkles.h"
 
+#include "Heart.h"
 #include "Palette.h"
 
 #include <QPainter>
@@ -9,16 +10,6 @@
 namespace {
 
 constexpr quint32 kSeed = 0x4A6F79u;
-
-void Heart(QPainter& painter, QPointF centre, qreal size) {
-    QPainterPath heart;
-    heart.moveTo(centre.x(), centre.y() + size * 0.45);
-    heart.cubicTo(centre.x() - size, centre.y() - size * 0.1, centre.x() - size * 0.4,
-                  centre.y() - size * 0.8, centre.x(), centre.y() - size * 0.25);
-    heart.cubicTo(centre.x() + size * 0.4, centre.y() - size * 0.8, centre.x() + size,
-                  centre.y() - size * 0.1, centre.x(), centre.y() + size * 0.45);
-    painter.drawPath(heart);
-}
 
 } // namespace
 
@@ -55,7 +46,7 @@ void DrawSprinkles(QPainter& painter, const QRectF& area, int count, qreal stren
         const qreal size = 1.5 + random.generateDouble() * 2.5;
         if (kind == 0) {
             painter.setBrush(colour);
-            Heart(painter, at, size * 1.4);
+            painter.drawPath(HeartPath(at, size * 1.4));
         } else if (kind == 1) {
             DrawSparkle(painter, at, size * 1.3, colour);
         } else {

@@ -1,6 +1,7 @@
 #include "editor/app/dialogs/AboutForm.h"
 
 #include "editor/app/dialogs/LinkLabel.h"
+#include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/ScreenCentre.h"
 #include "editor/app/dialogs/SkinImage.h"
 
@@ -22,31 +23,23 @@ constexpr int kProductNamePixels = 22;
 constexpr char kWebSite[] = "https://www.velmora.example/joyvane/";
 constexpr char kMailAddress[] = "cards@velmora.example";
 
-QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QLayout* Heading(QWidget* parent) {
-    auto* icon = NamedLabel(QString(), "ProgramIcon", parent);
+    auto* icon = Named(new QLabel(parent), "ProgramIcon");
     icon->setPixmap(SkinImage(QStringLiteral("logo")));
     icon->setAlignment(Qt::AlignTop);
-    auto* name = NamedLabel(QStringLiteral("Joyvane"), "ProductName", parent);
+    auto* name = Named(new QLabel(QStringLiteral("Joyvane"), parent), "ProductName");
     QFont bold = name->font();
     bold.setBold(true);
     bold.setPixelSize(kProductNamePixels);
     name->setFont(bold);
-    auto* web = new TLinkLabel(QLatin1String(kWebSite), QUrl(QLatin1String(kWebSite)), parent);
-    web->setObjectName(QStringLiteral("LabelWeb"));
-    auto* mail =
-        new TLinkLabel(QLatin1String(kMailAddress),
-                       QUrl(QStringLiteral("mailto:") + QLatin1String(kMailAddress)), parent);
-    mail->setObjectName(QStringLiteral("LabelMail"));
+    const QUrl webUrl{QLatin1String(kWebSite)};
+    auto* web = Named(new TLinkLabel(QLatin1String(kWebSite), webUrl, parent), "LabelWeb");
+    const QUrl mailUrl(QStringLiteral("mailto:") + QLatin1String(kMailAddress));
+    auto* mail = Named(new TLinkLabel(QLatin1String(kMailAddress), mailUrl, parent), "LabelMail");
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
     texts->addWidget(
-        NamedLabel(QString::fromStdString(common::VersionText()), "LabelVersion", parent));
+        Named(new QLabel(QString::fromStdString(common::VersionText()), parent), "LabelVersion"));
     texts->addSpacing(6);
     texts->addWidget(web);
     texts->addWidget(mail);
@@ -63,12 +56,14 @@ QLayout* MemoryFigures(QWidget* parent) {
     figures->addWidget(new QLabel(QObject::tr("Physical Memory Available to Windows:"), parent), 0,
                        0);
     figures->addWidget(
-        NamedLabel(QString::fromStdString(common::KilobytesText(memory.totalKilobytes)), "PhysMem",
-                   parent),
+        Named(new QLabel(QString::fromStdString(common::KilobytesText(memory.totalKilobytes)),
+                         parent),
+              "PhysMem"),
         0, 1, Qt::AlignRight);
     figures->addWidget(new QLabel(QObject::tr("Memory in Use:"), parent), 1, 0);
     figures->addWidget(
-        NamedLabel(QString::fromStdString(common::LoadText(memory.loadPercent)), "FreeRes", parent),
+        Named(new QLabel(QString::fromStdString(common::LoadText(memory.loadPercent)), parent),
+              "FreeRes"),
         1, 1, Qt::AlignRight);
     return figures;
 }
@@ -86,8 +81,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(tr("About Joyvane"));
-    auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    auto* ok = Named(new QPushButton(tr("&OK"), this), "Button1");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

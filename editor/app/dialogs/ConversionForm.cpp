@@ -1,5 +1,6 @@
 #include "editor/app/dialogs/ConversionForm.h"
 
+#include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/SkinColours.h"
 
 #include <QFileDialog>
@@ -18,11 +19,6 @@ namespace joyvane {
 namespace {
 
 constexpr int kRowSpacing = 4;
-
-template <typename Widget> Widget* Named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 std::filesystem::path FilePath(const QString& text) {
     return std::filesystem::path(text.toStdString());
@@ -56,8 +52,8 @@ TConversionForm::TConversionForm(const ConversionTexts& texts, QWidget* parent)
 }
 
 QLayout* TConversionForm::PathRows() {
-    m_source = Named(new QLineEdit(this), QLatin1String(m_texts.sourceName));
-    m_target = Named(new QLineEdit(this), QLatin1String(m_texts.targetName));
+    m_source = Named(new QLineEdit(this), m_texts.sourceName);
+    m_target = Named(new QLineEdit(this), m_texts.targetName);
     auto* browseSource = Named(new QToolButton(this), "BrowseSourceBtn");
     auto* browseTarget = Named(new QToolButton(this), "BrowseTargetBtn");
     for (QToolButton* button : {browseSource, browseTarget}) {

@@ -1,5 +1,6 @@
 #include "editor/app/dialogs/GuideForm.h"
 
+#include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/SkinColours.h"
 #include "editor/app/dialogs/SkinImage.h"
 
@@ -25,8 +26,7 @@ struct TemplateItem {
 constexpr TemplateItem kTemplates[] = {{"Blank", "guide-blank"}, {"Birthday", "guide-birthday"}};
 
 QListWidget* TemplateList(QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QStringLiteral("ListView1"));
+    auto* list = Named(new QListWidget(parent), "ListView1");
     list->setViewMode(QListView::IconMode);
     list->setIconSize(kIconSize);
     list->setGridSize(kGridSize);
@@ -39,12 +39,6 @@ QListWidget* TemplateList(QWidget* parent) {
     return list;
 }
 
-QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 } // namespace
 
 TGuideForm::TGuideForm(QWidget* parent)
@@ -53,19 +47,17 @@ TGuideForm::TGuideForm(QWidget* parent)
     setWindowTitle(tr("New Cards"));
     setFixedSize(kClientSize);
     PaintBackground(*this, DialogFaceColour());
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("PageControl1"));
-    auto* page = new QWidget(pages);
-    page->setObjectName(QStringLiteral("TabSheet1"));
+    auto* pages = Named(new QTabWidget(this), "PageControl1");
+    auto* page = Named(new QWidget(pages), "TabSheet1");
     m_list = TemplateList(page);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(m_list);
     pages->addTab(page, tr("New"));
-    m_ok = NamedButton(tr("&OK"), "OkBtn", this);
+    m_ok = Named(new QPushButton(tr("&OK"), this), "OkBtn");
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    auto* cancel = NamedButton(tr("&Cancel"), "CancelBtn", this);
+    auto* cancel = Named(new QPushButton(tr("&Cancel"), this), "CancelBtn");
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);

@@ -1,5 +1,6 @@
 #include "editor/app/dialogs/SplashForm.h"
 
+#include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/ScreenCentre.h"
 #include "editor/app/dialogs/SkinImage.h"
 
@@ -16,8 +17,7 @@ constexpr QSize kCoverSize(400, 138);
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("SplashForm"));
-    auto* body = new QLabel(this);
-    body->setObjectName(QStringLiteral("imgBody"));
+    auto* body = Named(new QLabel(this), "imgBody");
     const QPixmap cover = SkinImage(QStringLiteral("cover"));
     body->setPixmap(cover);
     const QSize size = cover.isNull() ? kCoverSize : cover.deviceIndependentSize().toSize();

@@ -31,7 +31,7 @@ Bytes CompiledTemplate(const std::string& name) {
 }
 
 TEST(TemplateCard, BirthdayCardPlaysToItsLastFrame) {
-    EnsureGuiApplication();
+    testsupport::EnsureGuiApplication();
     auto player = PlayerOf(CompiledTemplate("normal.jvd"));
     player->SetLoop(player::LoopMode::Once);
     ASSERT_GT(player->FrameCount(), 100u);

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(WriterMovie, WriterText, testing::Values(false, true),
                          });
 
 TEST(WriterMovie, EditTextShowsBorderAndText) {
-    EnsureGuiApplication();
+    testsupport::EnsureGuiApplication();
     swfObject field;
     field.MakeEditText(2000, 2000, 6000, 3000, "Hello");
     field.SetEditTextColor(0, 0, 200);

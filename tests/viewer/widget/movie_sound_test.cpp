@@ -38,7 +38,7 @@ std::vector<int16_t> Heard(widget::MovieSound& sound) {
 }
 
 TEST(MovieSound, StartedSoundsAreMixedAndEachMovieKeepsItsOwn) {
-    EnsureGuiApplication();
+    testsupport::EnsureGuiApplication();
     widget::MovieSound sound;
     {
         player::Player first(swf::IndexMovie(SteadySoundMovie(1000)), &sound);

@@ -30,7 +30,7 @@ protected:
 
     // Made first: widgets need the application.
     struct Application {
-        Application() { EnsureGuiApplication(); }
+        Application() { testsupport::EnsureGuiApplication(); }
     } m_application;
     testsupport::ScratchFolder m_folder;
     std::string m_path;
