@@ -61,6 +61,19 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
     setMinimumSize(kMinimumWindowSize);
     setMaximumSize(kMaximumWindowSize);
     m_actions = new EditorActions(this);
+    BuildLayout();
+    CreateAreas(folders);
+    BindButtons();
+    ConnectActions();
+    StartTimers();
+    m_lastOpenDir = m_settings->ReadLastOpenDir(QString::fromStdString(folders.program.string()));
+    if (!restoreGeometry(m_settings->WindowGeometry()))
+        if (const QScreen* display = QGuiApplication::primaryScreen())
+            move(display->availableGeometry().center() - rect().center());
+    ApplyState(EditorState::NoCard);
+}
+
+void TMainForm::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,7 +84,10 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
     row->addWidget(BuildPanelLeft());
     row->addWidget(BuildPanelMain(), 1);
     layout->addLayout(row, 1);
+}
 
+// The areas that do the window's work, each on the parts it needs.
+void TMainForm::CreateAreas(const EditorFolders& folders) {
     m_preview = new PreviewController(*m_movie, *m_slider, this);
     m_preview->SetWindowSizer([this](common::StageSize stage) { SizeToStage(stage); });
     m_host->SetMovieHandler(
@@ -87,11 +103,11 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
     connect(m_fileCommands, &FileCommands::RecentFilesChanged, m_commandMenu,
             &CommandMenu::RefreshRecentFiles);
     m_titleBand->SetCommandMenu(m_commandMenu);
-    BindButtons();
-    ConnectActions();
     m_popupMenu = new PreviewMenu(*m_actions, m_commandMenu, this);
     m_popupMenu->AttachTo(m_panelMain);
+}
 
+void TMainForm::StartTimers() {
     m_timerTitle.setObjectName(QStringLiteral("TimerTitle"));
     m_timerTitle.setInterval(kTimerTitleInterval);
     connect(&m_timerTitle, &QTimer::timeout, this, &TMainForm::TimerTitleTimer);
@@ -99,12 +115,6 @@ TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsk
     m_cardResize.setSingleShot(true);
     m_cardResize.setInterval(kCardResizeDelay);
     connect(&m_cardResize, &QTimer::timeout, this, &TMainForm::ResizeCardToWindow);
-
-    m_lastOpenDir = m_settings->ReadLastOpenDir(QString::fromStdString(folders.program.string()));
-    if (!restoreGeometry(m_settings->WindowGeometry()))
-        if (const QScreen* display = QGuiApplication::primaryScreen())
-            move(display->availableGeometry().center() - rect().center());
-    ApplyState(EditorState::NoCard);
 }
 
 TMainForm::~TMainForm() {

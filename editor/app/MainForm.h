@@ -71,6 +71,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildLayout();
+    void CreateAreas(const EditorFolders& folders);
+    void StartTimers();
     QWidget* BuildPanelLeft();
     QWidget* BuildPanelMain();
     void BindButtons();
