@@ -22,25 +22,18 @@ StageDrag::StageDrag(widget::MovieWidget& movie, CardSession& session, Moved mov
 }
 
 bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_movie)
+    const QEvent::Type type = event->type();
+    if (watched != &m_movie || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                                type != QEvent::MouseButtonRelease))
         return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<const QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton)
-            Press(mouse->position().toPoint());
-        break;
-    case QEvent::MouseMove:
-        if (m_dragging)
-            Move(mouse->position().toPoint());
-        break;
-    case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton && m_dragging)
-            Release(mouse->position().toPoint());
-        break;
-    default:
-        break;
-    }
+    const QPoint position = mouse->position().toPoint();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        Press(position);
+    else if (type == QEvent::MouseMove && m_dragging)
+        Move(position);
+    else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && m_dragging)
+        Release(position);
     return QObject::eventFilter(watched, event);
 }
 

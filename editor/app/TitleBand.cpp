@@ -234,15 +234,17 @@ bool TitleBand::IsTitlePart(const QObject* object) const {
 bool TitleBand::eventFilter(QObject* watched, QEvent* event) {
     if (!IsTitlePart(watched))
         return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton)
             StartMove(mouse->globalPosition().toPoint());
         return true;
+    }
     case QEvent::MouseMove:
         if (m_grabOffset)
-            window()->move(mouse->globalPosition().toPoint() - *m_grabOffset);
+            window()->move(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint() -
+                           *m_grabOffset);
         return m_grabOffset.has_value();
     case QEvent::MouseButtonRelease:
         m_grabOffset.reset();
