@@ -1,9 +1,9 @@
 // joyvane-cli compile CARD.jvd [-o MOVIE.swf]: compiles a saved card, with
 // its media files beside it, into a movie.
+#include "common/PrivateFolder.h"
 #include "editor/cli/Command.h"
 #include "editor/cli/FileArguments.h"
 #include "editor/cli/MovieTarget.h"
-#include "editor/cli/PrivateFolder.h"
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
@@ -55,7 +55,7 @@ swf::Header ReadStagedHeader(const std::filesystem::path& movieFile) {
 // The target is checked before anything is written; the movie replaces an
 // older one only once it is written whole.
 swf::Header Compile(const FileArguments& arguments, joyvane::HeadlessHost& host) {
-    PrivateFolder workingFolder("joyvane-compile");
+    common::PrivateFolder workingFolder("joyvane-compile");
     joyvane::CardDocument document(workingFolder.Path());
     document.Open(arguments.input);
     CheckMovieTarget(arguments.output, arguments.input, document.MediaFiles());

@@ -150,6 +150,14 @@ void TFlashText::RunHeartBeat(const TextEffect& effect, const std::vector<std::s
     }
 }
 
+StageBounds TFlashText::RestingBounds() {
+    m_context.pool.MakeFont(kFontObject, m_fontName);
+    const double width = m_context.pool.GetTextWidth(kFontObject, m_fontName, m_content);
+    const double pixelsPerUnit = BaseScale() / kTwipsPerPixel;
+    return {static_cast<double>(m_positionX), static_cast<double>(m_positionY) + kLineOffsetPixels,
+            width * pixelsPerUnit, kGlyphUnits * pixelsPerUnit};
+}
+
 // Fonts are drawn at 1024 units to the em; a point becomes 1.4 pixels.
 double TFlashText::BaseScale() const { return m_fontSize * 28.0 / kGlyphUnits; }
 

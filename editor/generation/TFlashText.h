@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/generation/StageBounds.h"
 #include "editor/generation/TFlashObj.h"
 #include "editor/generation/TextAnimation.h"
 #include "editor/generation/TextGlyphs.h"
@@ -30,6 +31,11 @@ public:
     std::int32_t FontColor() const { return m_fontColor; }
     // The layout of the last compiled text.
     const TextGlyphs& Glyphs() const { return m_glyphs; }
+    // Where the loaded text rests once its effect is over: from its position,
+    // as wide as its line at its font size and one em high. The line is
+    // measured with the pool's font object, so this is called between
+    // generations, never during one.
+    StageBounds RestingBounds();
 
 private:
     TextParameters Parameters(const TextEffect& effect) const;

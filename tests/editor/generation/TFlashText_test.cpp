@@ -56,6 +56,20 @@ TEST(TFlashText, ScalesByTheFontSizeAndStartsAtItsPosition) {
     EXPECT_EQ(card.pool->NumbersOf("Translate").front(), (Numbers{746, 840}));
 }
 
+// The box the editor outlines while the text is dragged: at 18 pt a glyph
+// unit is 18 × 28 / 1024 twips, so "Hi" (1000 units) is 24.6 pixels wide and
+// an em 25.2 pixels high, from 5 pixels below the text's position.
+TEST(TFlashText, RestingBoundsAreTheLineAtItsFontSize) {
+    TextCard card({});
+    TFlashTextF& text = card.driver.TextCompiler();
+    text.Load(0);
+    const StageBounds bounds = text.RestingBounds();
+    EXPECT_DOUBLE_EQ(bounds.x, 50);
+    EXPECT_DOUBLE_EQ(bounds.y, 55);
+    EXPECT_DOUBLE_EQ(bounds.width, 1000 * 18 * 28 / 1024.0 / 20);
+    EXPECT_DOUBLE_EQ(bounds.height, 18 * 28 / 20.0);
+}
+
 TEST(TFlashText, WholeStringIsOneGlyphShownAsTheLetterA) {
     TextCard card({});
     card.MakeSwf();

@@ -3,16 +3,17 @@
 #include <filesystem>
 #include <string_view>
 
-namespace cli {
+namespace common {
 
-// An editor may be open on this machine, and its working copy and working
-// movie live in the shared temporary folder; a command therefore works in a
-// folder of its own there, removed when it is done. The folder's name holds
-// the process number, so that folders left by a run that was killed are
-// known as such and removed by the next run.
+// A program that works on files of its own (the editor's working copy and
+// working movie, a command of the headless front end) keeps them in a folder
+// of its own in the temporary folder, removed when it is done, so that two
+// runs never share them. The folder's name holds the process number, so that
+// folders left by a run that was killed are known as such and removed by the
+// next run.
 class PrivateFolder {
 public:
-    // `prefix` names the command, as in "joyvane-compile". Throws
+    // `prefix` names the program or command, as in "joyvane-compile". Throws
     // std::runtime_error when no folder can be made.
     explicit PrivateFolder(std::string_view prefix);
     ~PrivateFolder();
@@ -30,4 +31,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace cli
+} // namespace common

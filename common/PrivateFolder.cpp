@@ -1,4 +1,4 @@
-#include "editor/cli/PrivateFolder.h"
+#include "common/PrivateFolder.h"
 
 #include "common/TempFolder.h"
 
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace cli {
+namespace common {
 
 namespace {
 
@@ -69,4 +69,4 @@ void PrivateFolder::RemoveStale(const std::filesystem::path& temporaryFolder,
     }
 }
 
-} // namespace cli
+} // namespace common
