@@ -44,8 +44,10 @@ TEST_F(LateBindingTest, SceneByNameFromCppIsByteIdenticalToDirectCalls) {
 TEST_F(LateBindingTest, SceneByNameFromPythonIsByteIdenticalToDirectCalls) {
     ASSERT_EQ(m_library.Library().RegisterServer(), S_OK);
     WriteSceneDirect(Output("direct.swf"));
+    // Not __FILE__: the compiler cache hands the compiler paths relative to
+    // the build folder.
     const auto script =
-        std::filesystem::path(__FILE__).parent_path() / "python" / "sample_scene.py";
+        std::filesystem::path(JOYVANE_TEST_SOURCES) / "com" / "python" / "sample_scene.py";
     const std::string command =
         PythonCommand() + " '" + script.string() + "' '" + Output("python.swf").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
