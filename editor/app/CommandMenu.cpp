@@ -30,7 +30,7 @@ CommandMenu::CommandMenu(const EditorActions& actions, const RecentFiles& recent
     AddSection(tr("&View"),
                {"ViewFullScreenAct", "WindowLibraryAct", "WindowShowAct", "CaptureAct"});
     AddSection(tr("&Language"), {"LanguageEnglishAct", "LanguageChineseAct", "LanguageOutAct"});
-    AddSection(tr("&Help"), {"HelpContentsAct", "HelpAboutAct"});
+    AddSection(tr("&Help"), {"HelpContentsAct", "HelpVisitVelmoraAct", "HelpAboutAct"});
     RefreshRecentFiles();
 }
 

@@ -58,7 +58,7 @@ constexpr ActionSpec kActions[] = {
     {"WindowShowAct", "Window", "Show or Hide Panes", "", ActionGroup::None, Availability::Pending},
     {"HelpContentsAct", "Help", "Contents...", "F1", ActionGroup::None, Availability::Ready},
     {"HelpVisitVelmoraAct", "Help", "www.velmora.example", "", ActionGroup::None,
-     Availability::Pending},
+     Availability::Ready},
     {"HelpAboutAct", "Help", "About...", "", ActionGroup::None, Availability::Ready},
     {"HelpFaqAct", "Help", "HelpFaq", "", ActionGroup::None, Availability::Pending},
     {"CaptureAct", "Capture", "Capture", "F9", ActionGroup::None, Availability::Pending},

@@ -5,6 +5,7 @@
 #include "editor/app/PreviewController.h"
 #include "editor/app/RecentFiles.h"
 #include "editor/app/UserAsker.h"
+#include "editor/app/dialogs/MakerAddresses.h"
 #include "editor/packaging/ScreenSaverFile.h"
 #include "viewer/widget/MovieWidget.h"
 
@@ -228,6 +229,12 @@ void FileCommands::HelpContentsActExecute() {
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(TextOf(page))))
         m_asker.ShowError(tr("No web browser could open the help pages (%1).").arg(TextOf(page)));
+}
+
+void FileCommands::HelpVisitVelmoraActExecute() {
+    const QUrl site{QLatin1String(kMakerWebSite)};
+    if (!QDesktopServices::openUrl(site))
+        m_asker.ShowError(tr("No web browser could open %1.").arg(site.toString()));
 }
 
 void FileCommands::Remember(const QString& file) {

@@ -53,6 +53,8 @@ public:
     void FileExeToSwfActExecute();
     void FileSetAsScreenSaverActExecute();
     void HelpContentsActExecute();
+    // Opens the makers' web site in the desktop's browser.
+    void HelpVisitVelmoraActExecute();
 
     // Asks to save a card with unsaved edits; false when the user cancelled
     // (or the save failed), so the command that asked must not go on.

@@ -204,6 +204,7 @@ void TMainForm::ConnectActions() {
         {"ControlLoopAct", [this] { ControlLoopActExecute(); }},
         {"ViewFullScreenAct", [this] { ViewFullScreenActExecute(); }},
         {"HelpContentsAct", [commands] { commands->HelpContentsActExecute(); }},
+        {"HelpVisitVelmoraAct", [commands] { commands->HelpVisitVelmoraActExecute(); }},
         {"HelpAboutAct", [this] { m_asker->ShowAbout(); }},
     };
     for (const auto& [name, handler] : handlers)

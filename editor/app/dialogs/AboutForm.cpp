@@ -1,6 +1,7 @@
 #include "editor/app/dialogs/AboutForm.h"
 
 #include "editor/app/dialogs/LinkLabel.h"
+#include "editor/app/dialogs/MakerAddresses.h"
 #include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/ScreenCentre.h"
 #include "editor/app/dialogs/SkinImage.h"
@@ -20,8 +21,6 @@ namespace joyvane {
 namespace {
 
 constexpr int kProductNamePixels = 22;
-constexpr char kWebSite[] = "https://www.velmora.example/joyvane/";
-constexpr char kMailAddress[] = "cards@velmora.example";
 
 QLayout* Heading(QWidget* parent) {
     auto* icon = Named(new QLabel(parent), "ProgramIcon");
@@ -32,10 +31,11 @@ QLayout* Heading(QWidget* parent) {
     bold.setBold(true);
     bold.setPixelSize(kProductNamePixels);
     name->setFont(bold);
-    const QUrl webUrl{QLatin1String(kWebSite)};
-    auto* web = Named(new TLinkLabel(QLatin1String(kWebSite), webUrl, parent), "LabelWeb");
-    const QUrl mailUrl(QStringLiteral("mailto:") + QLatin1String(kMailAddress));
-    auto* mail = Named(new TLinkLabel(QLatin1String(kMailAddress), mailUrl, parent), "LabelMail");
+    const QUrl webUrl{QLatin1String(kMakerWebSite)};
+    auto* web = Named(new TLinkLabel(QLatin1String(kMakerWebSite), webUrl, parent), "LabelWeb");
+    const QUrl mailUrl(QStringLiteral("mailto:") + QLatin1String(kMakerMailAddress));
+    auto* mail =
+        Named(new TLinkLabel(QLatin1String(kMakerMailAddress), mailUrl, parent), "LabelMail");
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
     texts->addWidget(
