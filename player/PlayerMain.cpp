@@ -3,8 +3,8 @@
 // "--quit-after-first-frame" it ends once the first frame is on screen, for
 // measuring its start.
 
-#include "player/FirstPaintExit.h"
 #include "player/MainForm.h"
+#include "viewer/widget/FirstPaintExit.h"
 
 #include "common/RunningProgram.h"
 #include "viewer/widget/MovieSound.h"
@@ -26,8 +26,8 @@ int main(int argumentCount, char** arguments) {
         form.OpenAppendedMovie(common::RunningProgramPath());
     // Without a movie the window's message is what comes on screen.
     if (measuring)
-        new cardplayer::FirstPaintExit(form.EmptyMessage().isEmpty() ? &form.Movie()
-                                                                     : form.centralWidget());
+        new widget::FirstPaintExit(form.EmptyMessage().isEmpty() ? &form.Movie()
+                                                                 : form.centralWidget());
     form.show();
     return QApplication::exec();
 }

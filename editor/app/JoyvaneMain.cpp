@@ -1,9 +1,12 @@
 // Joyvane, the card editor: the splash while the main window is made and the
 // card of the command line (or the blank template) opens, then the window.
+// With "--quit-after-first-frame" it ends once the preview's first frame is on
+// screen, for measuring the start from outside.
 #include "editor/app/MainForm.h"
 #include "editor/app/dialogs/SplashForm.h"
 
 #include "common/RunningProgram.h"
+#include "viewer/widget/FirstPaintExit.h"
 #include "viewer/widget/MovieSound.h"
 #include "viewer/widget/MovieWidget.h"
 
@@ -28,7 +31,9 @@ int main(int argc, char* argv[]) {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
         joyvane::TMainForm form(folders);
         form.Movie().SetSoundSink(&sound);
-        const QStringList arguments = QApplication::arguments();
+        QStringList arguments = QApplication::arguments();
+        if (arguments.removeAll(QStringLiteral("--quit-after-first-frame")) > 0)
+            new widget::FirstPaintExit(&form.Movie());
         form.OpenStartupFile(arguments.size() > 1 ? arguments[1] : QString());
         form.show();
         splash.close();

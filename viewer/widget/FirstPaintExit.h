@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace cardplayer {
+namespace widget {
 
 // Ends the program once the watched widget has painted for the first time,
 // so that the time from start to the first frame on screen can be measured
@@ -17,4 +17,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace cardplayer
+} // namespace widget

@@ -1,11 +1,11 @@
-#include "player/FirstPaintExit.h"
+#include "viewer/widget/FirstPaintExit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-namespace cardplayer {
+namespace widget {
 
 FirstPaintExit::FirstPaintExit(QWidget* watched) : QObject(watched) {
     watched->installEventFilter(this);
@@ -20,4 +20,4 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace cardplayer
+} // namespace widget
