@@ -1,0 +1,23 @@
+#include "writer/movie/Frame.h"
+
+namespace quillot {
+
+void Frame::Write(TagBuffer& out) const {
+    const std::vector<std::uint8_t>& bytes = m_bytes.Bytes();
+    std::size_t written = 0;
+    for (const Record& record : m_records) {
+        out.WriteBytes(bytes.data() + written, record.position - written);
+        record.tag->Write(out);
+        written = record.position;
+    }
+    out.WriteBytes(bytes.data() + written, bytes.size() - written);
+}
+
+void Frame::Release() {
+    m_bytes.Release();
+    m_records.clear();
+    m_records.shrink_to_fit();
+    m_tagCount = 0;
+}
+
+} // namespace quillot
