@@ -13,11 +13,4 @@ void Frame::Write(TagBuffer& out) const {
     out.WriteBytes(bytes.data() + written, bytes.size() - written);
 }
 
-void Frame::Release() {
-    m_bytes.Release();
-    m_records.clear();
-    m_records.shrink_to_fit();
-    m_tagCount = 0;
-}
-
 } // namespace quillot

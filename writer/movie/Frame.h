@@ -41,8 +41,9 @@ public:
     // The bytes of every tag in order, without the closing ShowFrame.
     std::size_t EncodedSize() const { return m_bytes.Bytes().size(); }
     void Write(TagBuffer& out) const;
-    // Gives the frame's memory back once it is written.
-    void Release();
+    // Gives the memory of the encoded tags back once they are written. The
+    // records stay: external blocks of the output still point into them.
+    void ReleaseEncodedTags() { m_bytes.Release(); }
 
 private:
     // A tag written when the movie is written, before the encoded bytes from

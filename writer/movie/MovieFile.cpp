@@ -159,7 +159,9 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
     movie.WriteFrames(out);
     EndTag().Write(out);
     PatchFileLength(out);
-    if (!WriteFileAtomically(path, out, error)) {
+    const bool written = WriteFileAtomically(path, out, error);
+    movie.DiscardFrames();
+    if (!written) {
         return false;
     }
     ResetCharacterIds();

@@ -137,9 +137,8 @@ void MovieModel::WriteFrames(TagBuffer& out) {
         Frame& frame = *m_frames[static_cast<std::size_t>(index)];
         frame.Write(out);
         ShowFrameTag().Write(out);
-        frame.Release();
+        frame.ReleaseEncodedTags();
     }
-    DiscardFrames();
 }
 
 void MovieModel::DiscardFrames() {

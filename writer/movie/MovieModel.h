@@ -43,11 +43,12 @@ public:
     bool AssignDepths();
     // The bytes of all frames' tags, without ShowFrames, to size the output.
     std::size_t EncodedSize() const;
-    // Appends every frame's tags, each frame closed by a ShowFrame, and
-    // empties the frames as it goes, so their memory is given back while the
-    // output grows.
+    // Appends every frame's tags, each frame closed by a ShowFrame, giving
+    // back the memory of the encoded tags as it goes. The frames keep their
+    // records, which external blocks of `out` point into, until
+    // `DiscardFrames`.
     void WriteFrames(TagBuffer& out);
-    // Empties the frames of a movie that is not written.
+    // Empties the frames, once the movie is written or refused.
     void DiscardFrames();
 
     std::int32_t width = 11000;
