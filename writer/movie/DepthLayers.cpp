@@ -9,14 +9,6 @@ namespace quillot {
 
 namespace {
 
-using TimeKey = std::uint64_t;
-constexpr TimeKey kForever = std::numeric_limits<TimeKey>::max();
-
-TimeKey KeyOf(const TagPosition& position) {
-    return (static_cast<TimeKey>(static_cast<std::uint32_t>(position.frame)) << 32) |
-           position.index;
-}
-
 // Highest depth seen over ranges of time: raise a range to at least a value,
 // ask for the highest value anywhere in a range. Both walk the tree from the
 // range's ends upwards, O(log n) without recursion.
@@ -86,27 +78,43 @@ private:
     std::vector<int> m_wholeNode; // raises that covered the node's whole range
 };
 
-// Numbers the distinct moments at which placements begin or end, in time
-// order: slot 2i is where placement i begins, slot 2i + 1 where it ends.
+// Numbers the moments at which placements begin or end, in time order:
+// slot 2i is where placement i begins, slot 2i + 1 where it ends. Every
+// frame gets as many slots as its tags reach, so a moment's slot is the
+// frame's first slot plus the tag's index: the same order as sorting the
+// moments, without the sort. The moment after the last frame is "forever".
 std::vector<std::uint32_t> TimeSlots(const std::vector<StageLifetime>& placements,
                                      std::size_t& slotCount) {
-    std::vector<std::pair<TimeKey, std::uint32_t>> moments;
-    moments.reserve(2 * placements.size());
-    for (const StageLifetime& lifetime : placements) {
-        const auto i = static_cast<std::uint32_t>(moments.size());
-        moments.emplace_back(KeyOf(lifetime.placed), i);
-        moments.emplace_back(lifetime.removed ? KeyOf(lifetime.removedAt) : kForever, i + 1);
-    }
-    std::sort(moments.begin(), moments.end());
-    std::vector<std::uint32_t> slots(moments.size());
-    std::uint32_t slot = 0;
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        if (i > 0 && moments[i].first != moments[i - 1].first) {
-            ++slot;
+    std::vector<std::size_t> frameStart(1, 0);
+    const auto reach = [&frameStart](const TagPosition& position) {
+        const auto next = static_cast<std::size_t>(position.frame) + 1;
+        if (frameStart.size() <= next) {
+            frameStart.resize(next + 1, 0);
         }
-        slots[moments[i].second] = slot;
+        frameStart[next] = std::max<std::size_t>(frameStart[next], position.index + std::size_t{1});
+    };
+    for (const StageLifetime& lifetime : placements) {
+        reach(lifetime.placed);
+        if (lifetime.removed) {
+            reach(lifetime.removedAt);
+        }
     }
-    slotCount = moments.empty() ? 1 : slot + 1;
+    for (std::size_t frame = 1; frame < frameStart.size(); ++frame) {
+        frameStart[frame] += frameStart[frame - 1];
+    }
+    const std::size_t forever = frameStart.back();
+    const auto slotOf = [&frameStart](const TagPosition& position) {
+        return static_cast<std::uint32_t>(frameStart[static_cast<std::size_t>(position.frame)] +
+                                          position.index);
+    };
+    std::vector<std::uint32_t> slots;
+    slots.reserve(2 * placements.size());
+    for (const StageLifetime& lifetime : placements) {
+        slots.push_back(slotOf(lifetime.placed));
+        slots.push_back(lifetime.removed ? slotOf(lifetime.removedAt)
+                                         : static_cast<std::uint32_t>(forever));
+    }
+    slotCount = forever + 1;
     return slots;
 }
 
