@@ -4,11 +4,9 @@
 
 namespace quillot {
 
-double RoundHalfToEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return std::round(value);
-}
+// The processor's own rounding to the nearest, halves to even, as long as no
+// one changes the rounding mode from its default; nothing here does.
+double RoundHalfToEven(double value) { return std::nearbyint(value); }
 
 std::optional<std::int64_t> RoundedInRange(double real, std::int64_t minimum,
                                            std::int64_t maximum) {
