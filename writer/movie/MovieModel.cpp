@@ -11,7 +11,6 @@ namespace quillot {
 
 namespace {
 constexpr std::uint32_t kNoPlacement = std::numeric_limits<std::uint32_t>::max();
-constexpr std::size_t kCharacterIdCount = std::size_t{1} << 16;
 } // namespace
 
 Frame& MovieModel::GetFrame(int index) {
@@ -29,8 +28,10 @@ Frame& MovieModel::GetFrame(int index) {
 
 void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
                                  TagPosition position, std::size_t depthPosition) {
-    if (m_latestPlacement.empty()) {
-        m_latestPlacement.assign(kCharacterIdCount, kNoPlacement);
+    // Identifiers are given out from 1 upwards, so the table stays as small
+    // as the number of characters.
+    if (m_latestPlacement.size() <= characterId) {
+        m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
     }
     m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
     m_placements.push_back({static_cast<std::uint32_t>(depthPosition),
@@ -41,7 +42,7 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
 
 std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t characterId,
                                                             TagPosition position) const {
-    if (m_latestPlacement.empty() || m_latestPlacement[characterId] == kNoPlacement) {
+    if (m_latestPlacement.size() <= characterId || m_latestPlacement[characterId] == kNoPlacement) {
         return std::nullopt;
     }
     const std::uint32_t latest = m_latestPlacement[characterId];

@@ -80,7 +80,7 @@ private:
     int m_frameCount = 0;
     std::vector<Placement> m_placements;
     std::vector<Removal> m_removals;
-    // The latest placement of each character identifier, made on first use.
+    // The latest placement of each character identifier placed so far.
     std::vector<std::uint32_t> m_latestPlacement;
 };
 
