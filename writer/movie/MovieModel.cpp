@@ -64,19 +64,28 @@ void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
     }
 }
 
+// A radix sort, the identifier's 16 bits first and then the requested
+// depth's: each pass is stable, so placements of equal keys keep their order
+// of placement.
 std::vector<std::uint32_t> MovieModel::DrawingOrder() const {
-    // One key per placement, unique through its index, so a plain sort keeps
-    // the order of placement among equal depths and identifiers.
-    std::vector<std::uint64_t> keys(m_placements.size());
-    for (std::size_t i = 0; i < m_placements.size(); ++i) {
-        const Placement& placement = m_placements[i];
-        keys[i] = (std::uint64_t{placement.requestedDepth} << 48) |
-                  (std::uint64_t{placement.characterId} << 32) | i;
+    constexpr std::size_t kDigitValues = std::size_t{1} << 16;
+    std::vector<std::uint32_t> order(m_placements.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::vector<std::uint32_t> sorted(order.size());
+    std::vector<std::uint32_t> firstOfDigit(kDigitValues + 1);
+    for (const auto digitOf :
+         {+[](const Placement& placement) { return placement.characterId; },
+          +[](const Placement& placement) { return placement.requestedDepth; }}) {
+        std::fill(firstOfDigit.begin(), firstOfDigit.end(), 0u);
+        for (std::uint32_t placement : order) {
+            ++firstOfDigit[std::size_t{digitOf(m_placements[placement])} + 1];
+        }
+        std::partial_sum(firstOfDigit.begin(), firstOfDigit.end(), firstOfDigit.begin());
+        for (std::uint32_t placement : order) {
+            sorted[firstOfDigit[digitOf(m_placements[placement])]++] = placement;
+        }
+        order.swap(sorted);
     }
-    std::sort(keys.begin(), keys.end());
-    std::vector<std::uint32_t> order(keys.size());
-    std::transform(keys.begin(), keys.end(), order.begin(),
-                   [](std::uint64_t key) { return static_cast<std::uint32_t>(key); });
     return order;
 }
 
