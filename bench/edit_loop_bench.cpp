@@ -18,13 +18,11 @@
 #include "viewer/render/FrameRenderer.h"
 #include "viewer/swf/MovieIndex.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -161,12 +159,3 @@ BENCHMARK_CAPTURE(WholeLoop, Birthday, &OpenBirthday)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(WholeLoop, Busy, &OpenBusy)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argumentCount, char** arguments) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argumentCount, arguments);
-    benchmark::Initialize(&argumentCount, arguments);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -17,7 +17,6 @@
 #include "viewer/swf/Movie.h"
 #include "viewer/swf/MovieIndex.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -149,12 +148,3 @@ BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
 BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argumentCount, char** arguments) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argumentCount, arguments);
-    benchmark::Initialize(&argumentCount, arguments);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
