@@ -46,7 +46,10 @@ void TagBuffer::WriteLowBits(std::uint32_t value, int count) {
     }
 }
 
-void TagBuffer::StoreCompleteBytes() {
+void TagBuffer::StoreCompleteBytes() const {
+    if (m_pendingCount < 8) {
+        return;
+    }
     const int complete = m_pendingCount / 8;
     const std::size_t end = m_bytes.size();
     m_bytes.resize(end + static_cast<std::size_t>(complete));
@@ -122,7 +125,13 @@ void TagBuffer::Release() {
     m_blocks.shrink_to_fit();
 }
 
+const std::vector<std::uint8_t>& TagBuffer::Bytes() const {
+    StoreCompleteBytes();
+    return m_bytes;
+}
+
 void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {
+    StoreCompleteBytes();
     assert(position + 2 <= m_bytes.size());
     m_bytes[position] = static_cast<std::uint8_t>(value);
     m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -134,6 +143,8 @@ void TagBuffer::PatchU32(std::size_t position, std::uint32_t value) {
 }
 
 void TagBuffer::AppendBuffer(const TagBuffer& other) {
+    StoreCompleteBytes();
+    other.StoreCompleteBytes();
     const std::size_t shift = m_bytes.size();
     m_bytes.insert(m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
     for (const ExternalBlock& block : other.m_blocks) {
@@ -143,6 +154,7 @@ void TagBuffer::AppendBuffer(const TagBuffer& other) {
 }
 
 void TagBuffer::AddExternalBlock(const std::uint8_t* data, std::size_t size) {
+    StoreCompleteBytes();
     m_blocks.push_back({m_bytes.size(), data, size});
     m_externalSize += size;
 }
@@ -156,9 +168,10 @@ void TagBuffer::WriteTagHeader(int code, std::size_t length) {
     }
 }
 
-std::size_t TagBuffer::TotalLength() const { return m_bytes.size() + m_externalSize; }
+std::size_t TagBuffer::TotalLength() const { return Bytes().size() + m_externalSize; }
 
 std::vector<std::uint8_t> TagBuffer::Flatten() const {
+    StoreCompleteBytes();
     std::vector<std::uint8_t> out;
     out.reserve(TotalLength());
     std::size_t copied = 0;

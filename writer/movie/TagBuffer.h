@@ -57,7 +57,7 @@ public:
     // Complete bytes plus the sizes of all external blocks.
     std::size_t TotalLength() const;
     // The complete bytes; a partial byte still pending is not among them.
-    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& Bytes() const;
     const std::vector<ExternalBlock>& ExternalBlocks() const { return m_blocks; }
 
     // The complete output with external blocks spliced in.
@@ -66,16 +66,17 @@ public:
 private:
     // Appends the low `count` bits of `value`.
     void WriteLowBits(std::uint32_t value, int count);
-    // Moves the complete bytes among the pending bits into the buffer.
-    void StoreCompleteBytes();
+    // Moves the complete bytes among the pending bits into the buffer. Const,
+    // since the content stays the same: readers call it before they look.
+    void StoreCompleteBytes() const;
     bool IsAligned() const { return m_pendingCount == 0; }
 
-    std::vector<std::uint8_t> m_bytes;
+    mutable std::vector<std::uint8_t> m_bytes;
     // Bits not yet stored, the oldest highest: fewer than 32 between calls,
     // so a field of up to 32 bits always fits beside them, and whole words
     // are stored at once.
-    std::uint64_t m_pendingBits = 0;
-    int m_pendingCount = 0;
+    mutable std::uint64_t m_pendingBits = 0;
+    mutable int m_pendingCount = 0;
     std::vector<ExternalBlock> m_blocks;
     std::size_t m_externalSize = 0;
 };
