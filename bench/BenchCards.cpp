@@ -26,4 +26,13 @@ void AddPicture(CardDocument& document, std::int32_t width, std::int32_t height,
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+void MakeBusyCard(CardDocument& document, const std::filesystem::path& templateFolder) {
+    document.NewFromTemplate(templateFolder / "blank.jvd");
+    const std::string line(127, 'W');
+    for (int index = 0; index < 10; ++index) {
+        AddText(document, line, index % 2 == 0 ? "Sin" : "Come In");
+        AddPicture(document, 160, 120, templateFolder / "Pic_1.jpg", "Zoom In");
+    }
+}
+
 } // namespace benchcards

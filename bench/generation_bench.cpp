@@ -20,7 +20,6 @@ namespace {
 
 using namespace joyvane;
 using benchcards::AddPicture;
-using benchcards::AddText;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 
@@ -58,17 +57,10 @@ void BirthdayTemplate(benchmark::State& state) {
 }
 BENCHMARK(BirthdayTemplate)->Unit(benchmark::kMillisecond);
 
-// Ten 127-character texts animated character by character, half swinging for
-// 241 frames and half coming in, and ten zooming pictures.
 void BusyCard(benchmark::State& state) {
     BenchFolder folder;
     CardDocument document(folder.Path());
-    document.NewFromTemplate(TemplateFolder / "blank.jvd");
-    const std::string line(127, 'W');
-    for (int index = 0; index < 10; ++index) {
-        AddText(document, line, index % 2 == 0 ? "Sin" : "Come In");
-        AddPicture(document, 160, 120, TemplateFolder / "Pic_1.jpg", "Zoom In");
-    }
+    benchcards::MakeBusyCard(document, TemplateFolder);
     RunMakeSwf(state, document, folder);
 }
 BENCHMARK(BusyCard)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,6 @@
 #include "viewer/swf/Movie.h"
 #include "viewer/swf/MovieIndex.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -32,7 +31,6 @@ namespace {
 
 using namespace joyvane;
 using benchcards::AddPicture;
-using benchcards::AddText;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 const QSize kTarget(800, 600);
@@ -47,13 +45,8 @@ public:
         std::filesystem::create_directories(m_folder);
         Compile("birthday",
                 [](CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); });
-        Compile("busy", [](CardDocument& document) {
-            document.NewFromTemplate(TemplateFolder / "blank.jvd");
-            for (int index = 0; index < 10; ++index) {
-                AddText(document, std::string(127, 'W'), index % 2 == 0 ? "Sin" : "Come In");
-                AddPicture(document, 160, 120, TemplateFolder / "Pic_1.jpg", "Zoom In");
-            }
-        });
+        Compile("busy",
+                [](CardDocument& document) { benchcards::MakeBusyCard(document, TemplateFolder); });
         const std::filesystem::path large = m_folder / "large.jpg";
         NoisyPicture().save(QString::fromStdString(large.string()), "JPG", 75);
         Compile("pictures", [&large](CardDocument& document) {
@@ -155,12 +148,3 @@ BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
 BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argumentCount, char** arguments) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argumentCount, arguments);
-    benchmark::Initialize(&argumentCount, arguments);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,53 +1,32 @@
-// Building and writing a large movie: frames of 100 moving rectangles, each
-// placed and removed again on the next frame. 600 frames (60 000 placements)
-// fit the depth range with a depth per placement; 1 000 frames make the
-// writer share depths between placements that never meet.
+// Building and writing a large movie: the moving rectangles of
+// MovingRectangles.h, at 600 frames (a depth per placement) and 1 000 frames
+// (depths shared between placements that never meet).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-#include "writer/movie/swfMovie.h"
-#include "writer/objects/swfObject.h"
+#include "MovingRectangles.h"
 
 namespace {
 
-constexpr int kRectanglesPerFrame = 100;
+using benchmovies::BuildMovingRectangles;
+using benchmovies::kRectanglesPerFrame;
+using benchmovies::MakeRectangles;
 
 std::filesystem::path OutputPath() {
     return std::filesystem::temp_directory_path() / "joyvane-writer-bench.swf";
 }
 
-void BuildMovie(quillot::swfMovie& movie, std::vector<quillot::swfObject>& rectangles, int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        movie.GotoFrame(frame);
-        for (int i = 0; i < kRectanglesPerFrame; ++i) {
-            quillot::swfObject& rectangle = rectangles[static_cast<std::size_t>(i)];
-            if (frame > 0) {
-                movie.RemoveObject(&rectangle);
-            }
-            rectangle.Translate(frame * 7 + i, frame * 3);
-            rectangle.Rotate(frame * 65536);
-            rectangle.Scale(0x10000 + frame * 64, 0x10000 - frame * 32);
-            movie.AddObject(&rectangle);
-        }
-    }
-}
-
 void BM_BuildAndWriteMovie(benchmark::State& state) {
     const auto frames = static_cast<int>(state.range(0));
-    std::vector<quillot::swfObject> rectangles(kRectanglesPerFrame);
-    for (int i = 0; i < kRectanglesPerFrame; ++i) {
-        auto& rectangle = rectangles[static_cast<std::size_t>(i)];
-        rectangle.MakeRectangle(0, 0, 200 + i, 100 + i);
-        rectangle.SetDepth(i);
-    }
+    std::vector<quillot::swfObject> rectangles = MakeRectangles();
     const std::string path = OutputPath().string();
     std::size_t bytes = 0;
     for (auto _ : state) {
         quillot::swfMovie movie;
-        BuildMovie(movie, rectangles, frames);
+        BuildMovingRectangles(movie, rectangles, frames);
         movie.WriteMovie(path);
         bytes = std::filesystem::file_size(path);
     }

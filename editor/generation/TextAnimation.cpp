@@ -6,6 +6,7 @@
 #include "editor/generation/RandomSource.h"
 #include "editor/generation/WriterPool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace joyvane {
@@ -17,11 +18,9 @@ constexpr double kFullTurn = 65536.0 * 360.0;
 // Random colour components stop one short of full intensity.
 constexpr int kColourChoices = 255;
 
-struct Offset {
-    double x, y;
-};
+} // namespace
 
-Offset EffectOffset(TextOffset offset, const TextFrame& frame) {
+TextAnimation::Offset TextAnimation::EffectOffset(TextOffset offset, const TextFrame& frame) {
     const double j = static_cast<double>(frame.index);
     switch (offset) {
     case TextOffset::None:
@@ -33,14 +32,25 @@ Offset EffectOffset(TextOffset offset, const TextFrame& frame) {
     case TextOffset::RollIn:
         return {300 * 2 - 50 * j, 0};
     case TextOffset::Sin: {
-        const double swing = RoundHalfToEven(300 * std::sin(100.0 / frame.length * (j + 1)));
+        const double swing = Swing(frame);
         return {swing, swing};
     }
     }
     return {0, 0};
 }
 
-} // namespace
+// Every character of a text swings alike, so the swing of each frame of a run
+// is worked out once for the run's length. A run's frames are 0 to its
+// length - 1.
+double TextAnimation::Swing(const TextFrame& frame) {
+    if (m_swingLength != frame.length) {
+        m_swings.resize(static_cast<std::size_t>(std::max(frame.length, 0)));
+        for (std::size_t j = 0; j < m_swings.size(); ++j)
+            m_swings[j] = RoundHalfToEven(300 * std::sin(100.0 / frame.length * (j + 1.0)));
+        m_swingLength = frame.length;
+    }
+    return m_swings.at(static_cast<std::size_t>(frame.index));
+}
 
 TextAnimation::TextAnimation(WriterPool& pool, RandomSource& random, double baseScale,
                              Colour colour)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace joyvane {
 
@@ -50,6 +51,12 @@ public:
     void NewText() { m_fillSent.reset(); }
 
 private:
+    struct Offset {
+        double x, y;
+    };
+
+    Offset EffectOffset(TextOffset offset, const TextFrame& frame);
+    double Swing(const TextFrame& frame);
     void UpdateScale(const TextFrame& frame, const TextParameters& parameters);
     void UpdateColour(const TextFrame& frame, TextParameters& parameters);
     void UpdateOpacity(const TextFrame& frame, const TextParameters& parameters);
@@ -63,6 +70,9 @@ private:
     std::int64_t m_opacity = 255;
     // The fill the text object has now; none before the first one is set.
     std::optional<std::array<std::int64_t, 4>> m_fillSent;
+    // The swings of the frames of a run of `m_swingLength` frames.
+    std::int32_t m_swingLength = -1;
+    std::vector<double> m_swings;
 };
 
 } // namespace joyvane

@@ -97,6 +97,13 @@ std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file) {
     return movie;
 }
 
+std::vector<uint8_t> TakeUncompressedMovie(std::vector<uint8_t> file) {
+    if (HasSignature(file, "FWS")) {
+        return file;
+    }
+    return UncompressedMovie(file);
+}
+
 Header ReadHeader(std::span<const uint8_t> movie) {
     if (!HasSignature(movie, "FWS") && !HasSignature(movie, "CWS")) {
         throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);

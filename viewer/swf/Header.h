@@ -29,6 +29,9 @@ struct Header {
 // at the header's file length (at most limits::kMaxInflatedBytes). Throws ReadError on
 // an unknown signature or a damaged or short compressed stream.
 std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file);
+// The same for bytes the caller gives up: an uncompressed movie is taken
+// over as it is instead of copied.
+std::vector<uint8_t> TakeUncompressedMovie(std::vector<uint8_t> file);
 
 // Reads the header from an uncompressed movie.
 Header ReadHeader(std::span<const uint8_t> movie);

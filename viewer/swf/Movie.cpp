@@ -77,7 +77,15 @@ std::vector<uint8_t> ReadMovieBytes(const std::filesystem::path& path) {
     if (!file.is_open()) {
         throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
     }
+    // The file is read whole into memory of its size at once; a file that
+    // grows meanwhile is read on in pieces up to the limit.
     std::vector<uint8_t> bytes;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size <= limits::kMaxInflatedBytes) {
+        bytes.resize(static_cast<size_t>(size));
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(file.gcount()));
+    }
     char buffer[64 * 1024];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + file.gcount());

@@ -73,9 +73,11 @@ Reader MovieIndex::BodyReader(const TagEntry& tag) const {
     return Reader(Body(tag), tag.bodyOffset, tag.code);
 }
 
-MovieIndex IndexMovie(std::span<const uint8_t> file) {
+namespace {
+
+MovieIndex IndexUncompressedMovie(std::vector<uint8_t> bytes) {
     MovieIndex movie;
-    movie.bytes = UncompressedMovie(file);
+    movie.bytes = std::move(bytes);
     movie.header = ReadHeader(movie.bytes);
     // A length field that overstates the data is common in damaged movies;
     // the tags are read as far as the bytes go.
@@ -90,8 +92,14 @@ MovieIndex IndexMovie(std::span<const uint8_t> file) {
     return movie;
 }
 
+} // namespace
+
+MovieIndex IndexMovie(std::span<const uint8_t> file) {
+    return IndexUncompressedMovie(UncompressedMovie(file));
+}
+
 MovieIndex IndexMovieFile(const std::filesystem::path& path) {
-    return IndexMovie(ReadMovieBytes(path));
+    return IndexUncompressedMovie(TakeUncompressedMovie(ReadMovieBytes(path)));
 }
 
 } // namespace swf

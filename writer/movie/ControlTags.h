@@ -13,7 +13,6 @@ namespace quillot {
 class ShowFrameTag : public TagRecord {
 public:
     void Write(TagBuffer& out) const override;
-    bool IsShowFrame() const override { return true; }
 };
 
 class EndTag : public TagRecord {

@@ -3,110 +3,154 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <limits>
+#include <memory>
 
 namespace quillot {
 
 namespace {
 
-using TimeKey = std::uint64_t;
-constexpr TimeKey kForever = std::numeric_limits<TimeKey>::max();
-
-TimeKey KeyOf(const TagPosition& position) {
-    return (static_cast<TimeKey>(static_cast<std::uint32_t>(position.frame)) << 32) |
-           position.index;
-}
-
-// Highest depth seen over ranges of time: raise a range to at least a value,
-// ask for the highest value anywhere in a range. Both walk the tree from the
-// range's ends upwards, O(log n) without recursion.
-class HighestDepthTree {
+// The depths standing over time, as runs of time slots that share one
+// depth. A placement asks for the highest depth over its lifetime and then
+// covers that lifetime with a depth above it, so the runs it meets merge into
+// one: each placement adds at most two runs and every run it walks goes
+// away, which keeps the walks short. The runs' starts are found through a
+// bitmap of slots and a bitmap of its non-empty words.
+class DepthRuns {
 public:
-    explicit HighestDepthTree(std::size_t slots)
-        : m_leaves(std::bit_ceil(std::max<std::size_t>(slots, 1))) {
-        m_highest.assign(2 * m_leaves, -1);
-        m_wholeNode.assign(2 * m_leaves, -1);
-    }
-
-    void Raise(std::size_t from, std::size_t to, int depth) {
-        if (from >= to) {
-            return;
-        }
-        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high;
-             low /= 2, high /= 2) {
-            if (low % 2 == 1) {
-                RaiseWholeNode(low++, depth);
-            }
-            if (high % 2 == 1) {
-                RaiseWholeNode(--high, depth);
-            }
-        }
-        // Every node above a raised one overlaps the range.
-        for (std::size_t node = (from + m_leaves) / 2; node > 0; node /= 2) {
-            m_highest[node] = std::max(m_highest[node], depth);
-        }
-        for (std::size_t node = (to - 1 + m_leaves) / 2; node > 0; node /= 2) {
-            m_highest[node] = std::max(m_highest[node], depth);
-        }
+    explicit DepthRuns(std::size_t slots)
+        : m_starts((slots + kWordBits - 1) / kWordBits, 0),
+          m_startWords((m_starts.size() + kWordBits - 1) / kWordBits, 0),
+          m_end(new std::uint32_t[slots]), m_depth(new int[slots]) {
+        StartRun(0, slots, -1);
     }
 
     int Highest(std::size_t from, std::size_t to) const {
         if (from >= to) {
             return -1;
         }
-        int highest = -1;
-        for (std::size_t low = from + m_leaves, high = to + m_leaves; low < high;
-             low /= 2, high /= 2) {
-            if (low % 2 == 1) {
-                highest = std::max(highest, m_highest[low++]);
-            }
-            if (high % 2 == 1) {
-                highest = std::max(highest, m_highest[--high]);
-            }
-        }
-        // A raise that covered a whole node above the range's ends reached
-        // into the range too.
-        for (std::size_t node = (from + m_leaves) / 2; node > 0; node /= 2) {
-            highest = std::max(highest, m_wholeNode[node]);
-        }
-        for (std::size_t node = (to - 1 + m_leaves) / 2; node > 0; node /= 2) {
-            highest = std::max(highest, m_wholeNode[node]);
+        std::size_t run = RunContaining(from);
+        int highest = m_depth[run];
+        for (run = m_end[run]; run < to; run = m_end[run]) {
+            highest = std::max(highest, m_depth[run]);
         }
         return highest;
     }
 
-private:
-    void RaiseWholeNode(std::size_t node, int depth) {
-        m_highest[node] = std::max(m_highest[node], depth);
-        m_wholeNode[node] = std::max(m_wholeNode[node], depth);
+    // Precondition: `depth` is above every depth in [from, to).
+    void Cover(std::size_t from, std::size_t to, int depth) {
+        if (from >= to) {
+            return;
+        }
+        const std::size_t first = RunContaining(from);
+        if (first < from) {
+            StartRun(from, m_end[first], m_depth[first]);
+            m_end[first] = static_cast<std::uint32_t>(from);
+        }
+        int lastDepth = m_depth[from];
+        std::size_t end = m_end[from];
+        while (end < to) {
+            lastDepth = m_depth[end];
+            const std::size_t next = m_end[end];
+            ClearStart(end);
+            end = next;
+        }
+        if (end > to) {
+            StartRun(to, end, lastDepth);
+        }
+        m_end[from] = static_cast<std::uint32_t>(to);
+        m_depth[from] = depth;
     }
 
-    std::size_t m_leaves;
-    std::vector<int> m_highest;   // over the node's whole range
-    std::vector<int> m_wholeNode; // raises that covered the node's whole range
+private:
+    static constexpr std::size_t kWordBits = 64;
+
+    void StartRun(std::size_t slot, std::size_t end, int depth) {
+        MarkStart(slot);
+        m_end[slot] = static_cast<std::uint32_t>(end);
+        m_depth[slot] = depth;
+    }
+
+    void MarkStart(std::size_t slot) {
+        const std::size_t word = slot / kWordBits;
+        m_starts[word] |= std::uint64_t{1} << (slot % kWordBits);
+        m_startWords[word / kWordBits] |= std::uint64_t{1} << (word % kWordBits);
+    }
+
+    void ClearStart(std::size_t slot) {
+        const std::size_t word = slot / kWordBits;
+        m_starts[word] &= ~(std::uint64_t{1} << (slot % kWordBits));
+        if (m_starts[word] == 0) {
+            m_startWords[word / kWordBits] &= ~(std::uint64_t{1} << (word % kWordBits));
+        }
+    }
+
+    static std::size_t HighestBit(std::uint64_t bits) {
+        return kWordBits - 1 - static_cast<std::size_t>(std::countl_zero(bits));
+    }
+
+    // The start of the run holding `slot`: the last start at or before it.
+    // Slot 0 always starts a run.
+    std::size_t RunContaining(std::size_t slot) const {
+        std::size_t word = slot / kWordBits;
+        const std::uint64_t upToSlot =
+            m_starts[word] & (~std::uint64_t{0} >> (kWordBits - 1 - slot % kWordBits));
+        if (upToSlot != 0) {
+            return word * kWordBits + HighestBit(upToSlot);
+        }
+        std::size_t summary = word / kWordBits;
+        std::uint64_t earlierWords =
+            m_startWords[summary] & ((std::uint64_t{1} << (word % kWordBits)) - 1);
+        while (earlierWords == 0) {
+            earlierWords = m_startWords[--summary];
+        }
+        word = summary * kWordBits + HighestBit(earlierWords);
+        return word * kWordBits + HighestBit(m_starts[word]);
+    }
+
+    std::vector<std::uint64_t> m_starts;
+    std::vector<std::uint64_t> m_startWords;
+    // Valid at the starts of runs only, so never cleared as a whole.
+    std::unique_ptr<std::uint32_t[]> m_end;
+    std::unique_ptr<int[]> m_depth;
 };
 
-// Numbers the distinct moments at which placements begin or end, in time
-// order: slot 2i is where placement i begins, slot 2i + 1 where it ends.
+// Numbers the moments at which placements begin or end, in time order:
+// slot 2i is where placement i begins, slot 2i + 1 where it ends. Every
+// frame gets as many slots as its tags reach, so a moment's slot is the
+// frame's first slot plus the tag's index: the same order as sorting the
+// moments, without the sort. The moment after the last frame is "forever".
 std::vector<std::uint32_t> TimeSlots(const std::vector<StageLifetime>& placements,
                                      std::size_t& slotCount) {
-    std::vector<std::pair<TimeKey, std::uint32_t>> moments;
-    moments.reserve(2 * placements.size());
-    for (const StageLifetime& lifetime : placements) {
-        const auto i = static_cast<std::uint32_t>(moments.size());
-        moments.emplace_back(KeyOf(lifetime.placed), i);
-        moments.emplace_back(lifetime.removed ? KeyOf(lifetime.removedAt) : kForever, i + 1);
-    }
-    std::sort(moments.begin(), moments.end());
-    std::vector<std::uint32_t> slots(moments.size());
-    std::uint32_t slot = 0;
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        if (i > 0 && moments[i].first != moments[i - 1].first) {
-            ++slot;
+    std::vector<std::size_t> frameStart(1, 0);
+    const auto reach = [&frameStart](const TagPosition& position) {
+        const auto next = static_cast<std::size_t>(position.frame) + 1;
+        if (frameStart.size() <= next) {
+            frameStart.resize(next + 1, 0);
         }
-        slots[moments[i].second] = slot;
+        frameStart[next] = std::max<std::size_t>(frameStart[next], position.index + std::size_t{1});
+    };
+    for (const StageLifetime& lifetime : placements) {
+        reach(lifetime.placed);
+        if (lifetime.removed) {
+            reach(lifetime.removedAt);
+        }
     }
-    slotCount = moments.empty() ? 1 : slot + 1;
+    for (std::size_t frame = 1; frame < frameStart.size(); ++frame) {
+        frameStart[frame] += frameStart[frame - 1];
+    }
+    const std::size_t forever = frameStart.back();
+    const auto slotOf = [&frameStart](const TagPosition& position) {
+        return static_cast<std::uint32_t>(frameStart[static_cast<std::size_t>(position.frame)] +
+                                          position.index);
+    };
+    std::vector<std::uint32_t> slots;
+    slots.reserve(2 * placements.size());
+    for (const StageLifetime& lifetime : placements) {
+        slots.push_back(slotOf(lifetime.placed));
+        slots.push_back(lifetime.removed ? slotOf(lifetime.removedAt)
+                                         : static_cast<std::uint32_t>(forever));
+    }
+    slotCount = forever + 1;
     return slots;
 }
 
@@ -115,14 +159,14 @@ std::vector<std::uint32_t> TimeSlots(const std::vector<StageLifetime>& placement
 std::vector<int> LayeredDepths(const std::vector<StageLifetime>& placements) {
     std::size_t slotCount = 0;
     const std::vector<std::uint32_t> slots = TimeSlots(placements, slotCount);
-    HighestDepthTree tree(slotCount);
+    DepthRuns runs(slotCount);
     std::vector<int> depths;
     depths.reserve(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const std::size_t from = slots[2 * i];
         const std::size_t to = slots[2 * i + 1];
-        const int depth = tree.Highest(from, to) + 1;
-        tree.Raise(from, to, depth);
+        const int depth = runs.Highest(from, to) + 1;
+        runs.Cover(from, to, depth);
         depths.push_back(depth);
     }
     return depths;

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "writer/movie/DepthLayers.h"
+#include "writer/movie/TagBuffer.h"
 #include "writer/movie/TagRecord.h"
 
 namespace quillot {
 
 class MovieModel;
 
-// The tags of one frame, in the order they were added. The frame owns them
-// until the movie is written.
+// The tags of one frame, in the order they were added. Placements and
+// removals, by far the most frequent tags, are encoded at once into the
+// frame's bytes (their depths patched in when the movie assigns them); every
+// other tag is kept as a record until the movie is written, since a
+// definition may still learn of its content until then.
 class Frame {
 public:
     Frame(MovieModel& movie, int index) : m_movie(movie), m_index(index) {}
@@ -19,20 +24,40 @@ public:
     // Returns the appended tag, so callers can keep a handle on it.
     template <class Tag> Tag& Append(std::unique_ptr<Tag> tag) {
         Tag& added = *tag;
-        m_tags.push_back(std::move(tag));
+        m_records.push_back({m_bytes.Bytes().size(), std::move(tag)});
+        ++m_tagCount;
         return added;
     }
+    // The bytes of the tags encoded at once; a caller appends one complete
+    // tag and then calls `EncodedTagAppended`.
+    TagBuffer& EncodedTags() { return m_bytes; }
+    void EncodedTagAppended() { ++m_tagCount; }
+
     MovieModel& Movie() const { return m_movie; }
+    int Index() const { return m_index; }
     // Where the next appended tag will stand.
-    TagPosition NextPosition() const {
-        return {m_index, static_cast<std::uint32_t>(m_tags.size())};
-    }
-    std::vector<std::unique_ptr<TagRecord>>& Tags() { return m_tags; }
+    TagPosition NextPosition() const { return {m_index, m_tagCount}; }
+    bool IsEmpty() const { return m_tagCount == 0; }
+    // The bytes of every tag in order, without the closing ShowFrame.
+    std::size_t EncodedSize() const { return m_bytes.Bytes().size(); }
+    void Write(TagBuffer& out) const;
+    // Gives the memory of the encoded tags back once they are written. The
+    // records stay: external blocks of the output still point into them.
+    void ReleaseEncodedTags() { m_bytes.Release(); }
 
 private:
+    // A tag written when the movie is written, before the encoded bytes from
+    // `position` on.
+    struct Record {
+        std::size_t position;
+        std::unique_ptr<TagRecord> tag;
+    };
+
     MovieModel& m_movie;
     int m_index;
-    std::vector<std::unique_ptr<TagRecord>> m_tags;
+    std::uint32_t m_tagCount = 0;
+    TagBuffer m_bytes;
+    std::vector<Record> m_records;
 };
 
 } // namespace quillot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -11,12 +12,24 @@ namespace quillot {
 // or from C++: reals are rounded to the nearest integer with halves going to
 // the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5 gives -2), and a value
 // that does not fit the argument's type is refused rather than wrapped.
-
-double RoundHalfToEven(double value);
+//
+// Generation converts several numbers for every placement, so these are
+// inline. Rounding is the processor's own to the nearest, halves to even, as
+// long as no one changes the rounding mode from its default; nothing here
+// does.
+inline double RoundHalfToEven(double value) { return std::nearbyint(value); }
 
 // The rounded value when it lies in [minimum, maximum]; none for a NaN or a
 // value outside.
-std::optional<std::int64_t> RoundedInRange(double real, std::int64_t minimum, std::int64_t maximum);
+inline std::optional<std::int64_t> RoundedInRange(double real, std::int64_t minimum,
+                                                  std::int64_t maximum) {
+    if (std::isnan(real))
+        return std::nullopt;
+    const double rounded = RoundHalfToEven(real);
+    if (rounded < static_cast<double>(minimum) || rounded > static_cast<double>(maximum))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
 
 // `Integer` is the argument's type (std::int32_t, std::int16_t, std::uint8_t).
 template <class Integer> std::optional<Integer> IntegerArgument(double real) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "writer/movie/CharacterIds.h"
@@ -20,43 +22,74 @@ constexpr std::uint8_t kSwfVersion = 5;
 // headers are 22 bytes; larger stages widen the fields.
 constexpr int kStageFieldBits = 17;
 
-TagBuffer BuildHeader(const MovieModel& movie, std::size_t bodyLength, int frameCount) {
+// Writes the header with a file length of 0, for `PatchFileLength` to fill
+// in once the body is there.
+void WriteHeader(TagBuffer& out, const MovieModel& movie) {
     const std::int32_t width = ClampToField(movie.width);
     const std::int32_t height = ClampToField(movie.height);
     const int bits = std::max(kStageFieldBits, SignedBitsFor({width, height}));
-    const std::size_t rectBytes = (5 + 4 * static_cast<std::size_t>(bits) + 7) / 8;
-    const std::size_t headerLength = 8 + rectBytes + 4;
-
-    TagBuffer header;
-    header.WriteBytes("FWS", 3);
-    header.WriteU8(kSwfVersion);
-    header.WriteU32(static_cast<std::uint32_t>(headerLength + bodyLength));
-    header.WriteBits(static_cast<std::uint32_t>(bits), 5);
+    out.WriteBytes("FWS", 3);
+    out.WriteU8(kSwfVersion);
+    out.WriteU32(0);
+    out.WriteBits(static_cast<std::uint32_t>(bits), 5);
     for (std::int32_t value : {0, width, 0, height}) {
-        header.WriteSignedBits(value, bits);
+        out.WriteSignedBits(value, bits);
     }
-    header.Align();
-    header.WriteU8(0); // no fraction of a frame per second
-    header.WriteU8(static_cast<std::uint8_t>(movie.frameRate));
-    header.WriteU16(static_cast<std::uint16_t>(frameCount));
-    return header;
+    out.Align();
+    out.WriteU8(0); // no fraction of a frame per second
+    out.WriteU8(static_cast<std::uint8_t>(movie.frameRate));
+    out.WriteU16(static_cast<std::uint16_t>(movie.FrameCount()));
 }
 
-bool WriteAll(std::FILE* file, const std::uint8_t* data, std::size_t size) {
-    return size == 0 || std::fwrite(data, 1, size, file) == size;
+void PatchFileLength(TagBuffer& out) {
+    constexpr std::size_t kFileLengthPosition = 4;
+    out.PatchU32(kFileLengthPosition, static_cast<std::uint32_t>(out.TotalLength()));
 }
 
-bool WriteSpliced(std::FILE* file, const TagBuffer& buffer) {
-    const auto& bytes = buffer.Bytes();
+// The whole file as pieces for one gathering write: the buffer's bytes with
+// the external blocks between them.
+std::vector<iovec> Pieces(const TagBuffer& buffer) {
+    const std::vector<std::uint8_t>& bytes = buffer.Bytes();
+    std::vector<iovec> pieces;
+    pieces.reserve(2 * buffer.ExternalBlocks().size() + 1);
+    const auto add = [&pieces](const std::uint8_t* data, std::size_t size) {
+        if (size > 0) {
+            pieces.push_back({const_cast<std::uint8_t*>(data), size});
+        }
+    };
     std::size_t written = 0;
     for (const TagBuffer::ExternalBlock& block : buffer.ExternalBlocks()) {
-        if (!WriteAll(file, bytes.data() + written, block.position - written) ||
-            !WriteAll(file, block.data, block.size)) {
-            return false;
-        }
+        add(bytes.data() + written, block.position - written);
+        add(block.data, block.size);
         written = block.position;
     }
-    return WriteAll(file, bytes.data() + written, bytes.size() - written);
+    add(bytes.data() + written, bytes.size() - written);
+    return pieces;
+}
+
+// One writev for a whole ordinary movie; further calls only where the system
+// takes fewer pieces or bytes at once.
+bool WriteAll(int descriptor, std::vector<iovec> pieces) {
+    std::size_t first = 0;
+    while (first < pieces.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(descriptor, pieces.data() + first, count);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        auto left = static_cast<std::size_t>(written);
+        while (first < pieces.size() && left >= pieces[first].iov_len) {
+            left -= pieces[first++].iov_len;
+        }
+        if (left > 0) {
+            pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + left;
+            pieces[first].iov_len -= left;
+        }
+    }
+    return true;
 }
 
 std::string Describe(const std::filesystem::path& path, const char* what) {
@@ -64,10 +97,10 @@ std::string Describe(const std::filesystem::path& path, const char* what) {
            ")";
 }
 
-// Writes header and body to a fresh file beside `path`, then renames it over
+// Writes the movie to a fresh file beside `path`, then renames it over
 // `path`.
-bool WriteFileAtomically(const std::filesystem::path& path, const TagBuffer& header,
-                         const TagBuffer& body, std::string& error) {
+bool WriteFileAtomically(const std::filesystem::path& path, const TagBuffer& movie,
+                         std::string& error) {
     std::string temporary = path.string() + ".partial-XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
@@ -77,15 +110,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, const TagBuffer& hea
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(descriptor, 0666 & ~mask);
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        close(descriptor);
-        std::remove(temporary.c_str());
-        error = Describe(path, "the file cannot be opened");
-        return false;
-    }
-    const bool written = WriteSpliced(file, header) && WriteSpliced(file, body);
-    const bool closed = std::fclose(file) == 0;
+    const bool written = WriteAll(descriptor, Pieces(movie));
+    const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
         error = Describe(path, "writing failed");
         std::remove(temporary.c_str());
@@ -115,25 +141,27 @@ std::string DescribeExceededLimits(bool depthsFit) {
 
 bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::string& error) {
     const bool depthsFit = movie.AssignDepths();
-    std::vector<std::unique_ptr<TagRecord>> tags = movie.TakeOutputTags();
     FinishMovie();
     const std::string tooLarge = DescribeExceededLimits(depthsFit);
     if (!tooLarge.empty()) {
+        movie.DiscardFrames();
         // The identifiers of a movie that is not written are free again.
         ResetCharacterIds();
         error = "Cannot write the movie " + path.string() + ": " + tooLarge;
         return false;
     }
-    const auto frameCount = static_cast<int>(std::count_if(
-        tags.begin(), tags.end(), [](const auto& tag) { return tag->IsShowFrame(); }));
-
-    TagBuffer body;
-    for (const auto& tag : tags) {
-        tag->Write(body);
-    }
-    EndTag().Write(body);
-    const TagBuffer header = BuildHeader(movie, body.TotalLength(), frameCount);
-    if (!WriteFileAtomically(path, header, body, error)) {
+    // The header, a ShowFrame per frame and the end stay well within this.
+    constexpr std::size_t kFramingBytesPerFrame = 64;
+    TagBuffer out;
+    out.Reserve(movie.EncodedSize() +
+                kFramingBytesPerFrame * static_cast<std::size_t>(movie.FrameCount() + 1));
+    WriteHeader(out, movie);
+    movie.WriteFrames(out);
+    EndTag().Write(out);
+    PatchFileLength(out);
+    const bool written = WriteFileAtomically(path, out, error);
+    movie.DiscardFrames();
+    if (!written) {
         return false;
     }
     ResetCharacterIds();

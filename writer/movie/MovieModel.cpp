@@ -1,13 +1,17 @@
 #include "writer/movie/MovieModel.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
 #include <numeric>
 
 #include "writer/movie/ControlTags.h"
 #include "writer/movie/WriterTrace.h"
 
 namespace quillot {
+
+namespace {
+constexpr std::uint32_t kNoPlacement = std::numeric_limits<std::uint32_t>::max();
+} // namespace
 
 Frame& MovieModel::GetFrame(int index) {
     const auto wanted = static_cast<std::size_t>(index);
@@ -22,57 +26,101 @@ Frame& MovieModel::GetFrame(int index) {
     return *m_frames[wanted];
 }
 
-void MovieModel::RecordPlacement(std::uint16_t characterId, PlaceObject2Tag& place,
-                                 std::uint16_t requestedDepth, TagPosition position) {
-    m_placements[characterId].push_back({&place, {}, requestedDepth, {position, false, {}}});
+void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
+                                 TagPosition position, std::size_t depthPosition) {
+    // Identifiers are given out from 1 upwards, so the table stays as small
+    // as the number of characters.
+    if (m_latestPlacement.size() <= characterId) {
+        m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
+    }
+    m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
+    m_placements.push_back({static_cast<std::uint32_t>(depthPosition),
+                            characterId,
+                            requestedDepth,
+                            {position, false, {}}});
 }
 
-bool MovieModel::RecordRemoval(std::uint16_t characterId, RemoveObjectTag& remove,
-                               TagPosition position) {
-    auto found = m_placements.find(characterId);
-    if (found == m_placements.end() || found->second.empty()) {
-        return false;
+std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t characterId,
+                                                            TagPosition position) const {
+    if (m_latestPlacement.size() <= characterId || m_latestPlacement[characterId] == kNoPlacement) {
+        return std::nullopt;
     }
-    Placement& placement = found->second.back();
+    const std::uint32_t latest = m_latestPlacement[characterId];
     // A removal ahead of the placement (in an earlier frame) would take off
     // whatever stands at that depth then.
-    if (position < placement.lifetime.placed) {
-        return false;
+    if (position < m_placements[latest].lifetime.placed) {
+        return std::nullopt;
     }
-    placement.removals.push_back(&remove);
-    StageLifetime& lifetime = placement.lifetime;
+    return latest;
+}
+
+void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
+                               std::size_t depthPosition) {
+    m_removals.push_back({placement, static_cast<std::uint32_t>(depthPosition), position.frame});
+    StageLifetime& lifetime = m_placements[placement].lifetime;
     if (!lifetime.removed || position < lifetime.removedAt) {
         lifetime.removed = true;
         lifetime.removedAt = position;
     }
-    return true;
+}
+
+// A radix sort, the identifier's 16 bits first and then the requested
+// depth's: each pass is stable, so placements of equal keys keep their order
+// of placement.
+std::vector<std::uint32_t> MovieModel::DrawingOrder() const {
+    constexpr std::size_t kDigitValues = std::size_t{1} << 16;
+    std::vector<std::uint32_t> order(m_placements.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::vector<std::uint32_t> sorted(order.size());
+    std::vector<std::uint32_t> firstOfDigit(kDigitValues + 1);
+    for (const auto digitOf :
+         {+[](const Placement& placement) { return placement.characterId; },
+          +[](const Placement& placement) { return placement.requestedDepth; }}) {
+        std::fill(firstOfDigit.begin(), firstOfDigit.end(), 0u);
+        for (std::uint32_t placement : order) {
+            ++firstOfDigit[std::size_t{digitOf(m_placements[placement])} + 1];
+        }
+        std::partial_sum(firstOfDigit.begin(), firstOfDigit.end(), firstOfDigit.begin());
+        for (std::uint32_t placement : order) {
+            sorted[firstOfDigit[digitOf(m_placements[placement])]++] = placement;
+        }
+        order.swap(sorted);
+    }
+    return order;
 }
 
 bool MovieModel::AssignDepths() {
-    // Equal requested depths keep the lower identifier first, then the order
-    // of placement.
-    std::vector<Placement> merged;
-    for (auto& [characterId, list] : m_placements) {
-        std::move(list.begin(), list.end(), std::back_inserter(merged));
+    TraceWriter("Depth sorting: %d shapes\n", static_cast<int>(m_placements.size()));
+    const std::vector<std::uint32_t> order = DrawingOrder();
+    const std::vector<int> depths = FinalDepths(order);
+    const bool fits =
+        depths.empty() || *std::max_element(depths.begin(), depths.end()) <= kLargestDepth;
+    std::vector<int> depthOf(m_placements.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        depthOf[order[i]] = depths[i];
     }
-    m_placements.clear();
-    TraceWriter("Depth sorting: %d shapes\n", static_cast<int>(merged.size()));
-    std::stable_sort(merged.begin(), merged.end(), [](const Placement& a, const Placement& b) {
-        return a.requestedDepth < b.requestedDepth;
-    });
-    const std::vector<int> depths = FinalDepths(merged);
-    for (std::size_t i = 0; i < merged.size(); ++i) {
-        const auto depth = static_cast<std::uint16_t>(depths[i]);
-        merged[i].place->SetDepth(depth);
-        for (RemoveObjectTag* removal : merged[i].removals) {
-            removal->SetDepth(depth);
-        }
+    for (std::size_t i = 0; i < m_placements.size(); ++i) {
+        const Placement& placement = m_placements[i];
+        PatchDepth(placement.lifetime.placed.frame, placement.depthPosition, depthOf[i]);
     }
+    for (const Removal& removal : m_removals) {
+        PatchDepth(removal.frame, removal.depthPosition, depthOf[removal.placement]);
+    }
+    m_placements = {};
+    m_removals = {};
+    m_latestPlacement = {};
     TraceWriter("Depth sorting: complete\n");
-    return merged.empty() || *std::max_element(depths.begin(), depths.end()) <= kLargestDepth;
+    return fits;
 }
 
-std::vector<int> MovieModel::FinalDepths(const std::vector<Placement>& backToFront) {
+// Depths beyond the field are cut here as they always were; a movie that
+// needs them is refused before it is written.
+void MovieModel::PatchDepth(int frame, std::uint32_t position, int depth) {
+    m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchU16(
+        position, static_cast<std::uint16_t>(depth));
+}
+
+std::vector<int> MovieModel::FinalDepths(const std::vector<std::uint32_t>& backToFront) const {
     if (backToFront.size() <= kLargestDepth + 1) {
         std::vector<int> depths(backToFront.size());
         std::iota(depths.begin(), depths.end(), 0);
@@ -80,22 +128,32 @@ std::vector<int> MovieModel::FinalDepths(const std::vector<Placement>& backToFro
     }
     std::vector<StageLifetime> lifetimes;
     lifetimes.reserve(backToFront.size());
-    for (const Placement& placement : backToFront) {
-        lifetimes.push_back(placement.lifetime);
+    for (std::uint32_t placement : backToFront) {
+        lifetimes.push_back(m_placements[placement].lifetime);
     }
     return LayeredDepths(lifetimes);
 }
 
-std::vector<std::unique_ptr<TagRecord>> MovieModel::TakeOutputTags() {
-    std::vector<std::unique_ptr<TagRecord>> output;
+std::size_t MovieModel::EncodedSize() const {
+    std::size_t size = 0;
     for (int index = 0; index < m_frameCount; ++index) {
-        auto& tags = m_frames[static_cast<std::size_t>(index)]->Tags();
-        std::move(tags.begin(), tags.end(), std::back_inserter(output));
-        output.push_back(std::make_unique<ShowFrameTag>());
+        size += m_frames[static_cast<std::size_t>(index)]->EncodedSize();
     }
+    return size;
+}
+
+void MovieModel::WriteFrames(TagBuffer& out) {
+    for (int index = 0; index < m_frameCount; ++index) {
+        Frame& frame = *m_frames[static_cast<std::size_t>(index)];
+        frame.Write(out);
+        ShowFrameTag().Write(out);
+        frame.ReleaseEncodedTags();
+    }
+}
+
+void MovieModel::DiscardFrames() {
     m_frames.clear();
     m_frameCount = 0;
-    return output;
 }
 
 } // namespace quillot

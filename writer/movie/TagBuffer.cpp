@@ -35,23 +35,34 @@ void TagBuffer::WriteSignedBits(std::int32_t value, int count) {
 }
 
 void TagBuffer::WriteLowBits(std::uint32_t value, int count) {
-    while (count > 0) {
-        const int taken = std::min(count, m_freeBits);
-        const int shift = count - taken;
-        const std::uint32_t chunk = (value >> shift) & ((1u << taken) - 1u);
-        m_freeBits -= taken;
-        m_pending |= static_cast<std::uint8_t>(chunk << m_freeBits);
-        count -= taken;
-        if (m_freeBits == 0) {
-            m_bytes.push_back(m_pending);
-            m_pending = 0;
-            m_freeBits = 8;
-        }
+    if (count == 0) {
+        return;
+    }
+    const std::uint64_t mask = (std::uint64_t{1} << count) - 1;
+    m_pendingBits = (m_pendingBits << count) | (value & mask);
+    m_pendingCount += count;
+    if (m_pendingCount >= 32) {
+        StoreCompleteBytes();
     }
 }
 
+void TagBuffer::StoreCompleteBytes() const {
+    if (m_pendingCount < 8) {
+        return;
+    }
+    const int complete = m_pendingCount / 8;
+    const std::size_t end = m_bytes.size();
+    m_bytes.resize(end + static_cast<std::size_t>(complete));
+    for (int i = 0; i < complete; ++i) {
+        m_bytes[end + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(m_pendingBits >> (m_pendingCount - 8 * (i + 1)));
+    }
+    m_pendingCount -= 8 * complete;
+    m_pendingBits &= (std::uint64_t{1} << m_pendingCount) - 1;
+}
+
 void TagBuffer::WriteU8(std::uint8_t value) {
-    if (m_freeBits == 8) {
+    if (IsAligned()) {
         m_bytes.push_back(value);
         return;
     }
@@ -59,6 +70,12 @@ void TagBuffer::WriteU8(std::uint8_t value) {
 }
 
 void TagBuffer::WriteU16(std::uint16_t value) {
+    if (IsAligned()) {
+        const std::uint8_t bytes[] = {static_cast<std::uint8_t>(value),
+                                      static_cast<std::uint8_t>(value >> 8)};
+        m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof bytes);
+        return;
+    }
     WriteU8(static_cast<std::uint8_t>(value));
     WriteU8(static_cast<std::uint8_t>(value >> 8));
 }
@@ -70,12 +87,12 @@ void TagBuffer::WriteU32(std::uint32_t value) {
 
 void TagBuffer::WriteBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    if (m_freeBits == 8) {
+    if (IsAligned()) {
         m_bytes.insert(m_bytes.end(), bytes, bytes + size);
         return;
     }
     for (std::size_t i = 0; i < size; ++i) {
-        WriteBits(bytes[i], 8);
+        WriteLowBits(bytes[i], 8);
     }
 }
 
@@ -85,22 +102,49 @@ void TagBuffer::WriteString(std::string_view text) {
 }
 
 void TagBuffer::Align() {
-    if (m_freeBits != 8) {
-        m_bytes.push_back(m_pending);
-        m_pending = 0;
-        m_freeBits = 8;
+    if (IsAligned()) {
+        return;
     }
+    const int padding = (8 - m_pendingCount % 8) % 8;
+    m_pendingBits <<= padding;
+    m_pendingCount += padding;
+    StoreCompleteBytes();
 }
 
 void TagBuffer::Clear() {
     m_bytes.clear();
-    m_pending = 0;
-    m_freeBits = 8;
+    m_pendingBits = 0;
+    m_pendingCount = 0;
     m_blocks.clear();
     m_externalSize = 0;
 }
 
+void TagBuffer::Release() {
+    Clear();
+    m_bytes.shrink_to_fit();
+    m_blocks.shrink_to_fit();
+}
+
+const std::vector<std::uint8_t>& TagBuffer::Bytes() const {
+    StoreCompleteBytes();
+    return m_bytes;
+}
+
+void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {
+    StoreCompleteBytes();
+    assert(position + 2 <= m_bytes.size());
+    m_bytes[position] = static_cast<std::uint8_t>(value);
+    m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void TagBuffer::PatchU32(std::size_t position, std::uint32_t value) {
+    PatchU16(position, static_cast<std::uint16_t>(value));
+    PatchU16(position + 2, static_cast<std::uint16_t>(value >> 16));
+}
+
 void TagBuffer::AppendBuffer(const TagBuffer& other) {
+    StoreCompleteBytes();
+    other.StoreCompleteBytes();
     const std::size_t shift = m_bytes.size();
     m_bytes.insert(m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
     for (const ExternalBlock& block : other.m_blocks) {
@@ -110,6 +154,7 @@ void TagBuffer::AppendBuffer(const TagBuffer& other) {
 }
 
 void TagBuffer::AddExternalBlock(const std::uint8_t* data, std::size_t size) {
+    StoreCompleteBytes();
     m_blocks.push_back({m_bytes.size(), data, size});
     m_externalSize += size;
 }
@@ -123,9 +168,10 @@ void TagBuffer::WriteTagHeader(int code, std::size_t length) {
     }
 }
 
-std::size_t TagBuffer::TotalLength() const { return m_bytes.size() + m_externalSize; }
+std::size_t TagBuffer::TotalLength() const { return Bytes().size() + m_externalSize; }
 
 std::vector<std::uint8_t> TagBuffer::Flatten() const {
+    StoreCompleteBytes();
     std::vector<std::uint8_t> out;
     out.reserve(TotalLength());
     std::size_t copied = 0;

@@ -37,6 +37,15 @@ public:
     void Align();
     // Empties the buffer but keeps its memory, for buffers reused per tag.
     void Clear();
+    // Makes room for `size` more bytes, so a buffer of known size grows once.
+    void Reserve(std::size_t size) { m_bytes.reserve(m_bytes.size() + size); }
+    // Empties the buffer and gives its memory back.
+    void Release();
+
+    // Overwrite complete bytes written earlier, at `position`: fields whose
+    // value is known only later (lengths, depths).
+    void PatchU16(std::size_t position, std::uint16_t value);
+    void PatchU32(std::size_t position, std::uint32_t value);
 
     void AppendBuffer(const TagBuffer& other);
     void AddExternalBlock(const std::uint8_t* data, std::size_t size);
@@ -47,7 +56,8 @@ public:
 
     // Complete bytes plus the sizes of all external blocks.
     std::size_t TotalLength() const;
-    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    // The complete bytes; a partial byte still pending is not among them.
+    const std::vector<std::uint8_t>& Bytes() const;
     const std::vector<ExternalBlock>& ExternalBlocks() const { return m_blocks; }
 
     // The complete output with external blocks spliced in.
@@ -56,10 +66,17 @@ public:
 private:
     // Appends the low `count` bits of `value`.
     void WriteLowBits(std::uint32_t value, int count);
+    // Moves the complete bytes among the pending bits into the buffer. Const,
+    // since the content stays the same: readers call it before they look.
+    void StoreCompleteBytes() const;
+    bool IsAligned() const { return m_pendingCount == 0; }
 
-    std::vector<std::uint8_t> m_bytes;
-    std::uint8_t m_pending = 0;
-    int m_freeBits = 8;
+    mutable std::vector<std::uint8_t> m_bytes;
+    // Bits not yet stored, the oldest highest: fewer than 32 between calls,
+    // so a field of up to 32 bits always fits beside them, and whole words
+    // are stored at once.
+    mutable std::uint64_t m_pendingBits = 0;
+    mutable int m_pendingCount = 0;
     std::vector<ExternalBlock> m_blocks;
     std::size_t m_externalSize = 0;
 };

@@ -12,7 +12,6 @@ public:
     virtual ~TagRecord() = default;
     // Appends the complete tag, header included.
     virtual void Write(TagBuffer& out) const = 0;
-    virtual bool IsShowFrame() const { return false; }
     // The identifier a definition tag was given when it was constructed.
     virtual std::uint16_t CharacterId() const { return 0; }
 

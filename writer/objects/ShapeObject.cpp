@@ -9,8 +9,32 @@
 namespace quillot {
 
 namespace {
+
 constexpr std::int32_t kUnitScale = 0x10000;
+
+struct UnitRotation {
+    double cosine;
+    double sine;
+};
+
+// The sine and cosine of a turn in degrees × 65536. A turn of zero needs
+// neither; placements in a row mostly share their turn (a frame of a
+// rotating effect), so the last one computed is kept.
+UnitRotation RotationOf(std::int32_t degrees16_16) {
+    if (degrees16_16 == 0) {
+        return {1.0, 0.0};
+    }
+    thread_local std::int32_t lastTurn = 0;
+    thread_local UnitRotation last{1.0, 0.0};
+    if (degrees16_16 != lastTurn) {
+        const double theta = degrees16_16 / 65536.0 * (std::numbers::pi / 180.0);
+        last = {std::cos(theta), std::sin(theta)};
+        lastTurn = degrees16_16;
+    }
+    return last;
 }
+
+} // namespace
 
 ShapeObject::ShapeObject() : m_gradientMatrix(SwfMatrix{}) {}
 
@@ -179,9 +203,7 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
         static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
     const float scaleX = static_cast<float>(m_scaleX / 65536.0);
     const float scaleY = static_cast<float>(m_scaleY / 65536.0);
-    const double theta = m_rotation / 65536.0 * (std::numbers::pi / 180.0);
-    const double cosine = std::cos(theta);
-    const double sine = std::sin(theta);
+    const auto [cosine, sine] = RotationOf(m_rotation);
     const auto rotatedX = static_cast<float>(cosine * centerX - sine * centerY);
     const auto rotatedY = static_cast<float>(sine * centerX + cosine * centerY);
 

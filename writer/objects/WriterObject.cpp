@@ -14,9 +14,10 @@ void WriterObject::PlaceOnFrame(Frame& frame) const {
         matrix = MakePlacementMatrix();
     }
     const TagPosition position = frame.NextPosition();
-    auto& place =
-        frame.Append(std::make_unique<PlaceObject2Tag>(m_depth, m_characterId, std::move(matrix)));
-    frame.Movie().RecordPlacement(m_characterId, place, m_depth, position);
+    const std::size_t depthPosition =
+        WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId, matrix ? &*matrix : nullptr);
+    frame.EncodedTagAppended();
+    frame.Movie().RecordPlacement(m_characterId, m_depth, position, depthPosition);
 }
 
 void WriterObject::RemoveFromFrame(Frame& frame) {
@@ -25,10 +26,17 @@ void WriterObject::RemoveFromFrame(Frame& frame) {
     if (m_characterId == kUndefinedCharacterId || m_definedInMovie != CurrentMovieSerial()) {
         return;
     }
-    auto remove = std::make_unique<RemoveObjectTag>(m_characterId, m_depth);
-    if (frame.Movie().RecordRemoval(m_characterId, *remove, frame.NextPosition())) {
-        frame.Append(std::move(remove));
+    MovieModel& movie = frame.Movie();
+    const TagPosition position = frame.NextPosition();
+    const std::optional<std::uint32_t> placement =
+        movie.RemovablePlacement(m_characterId, position);
+    if (!placement) {
+        return;
     }
+    const std::size_t depthPosition =
+        WriteRemoveObject(frame.EncodedTags(), m_characterId, m_depth);
+    frame.EncodedTagAppended();
+    movie.RecordRemoval(*placement, position, depthPosition);
 }
 
 } // namespace quillot

@@ -30,11 +30,9 @@ HRESULT swfObject::Refuse(HRESULT result, std::string reason) {
 void swfObject::Replace(std::unique_ptr<WriterObject> object, std::int16_t kind) {
     m_object = std::move(object);
     m_kind = m_object ? kind : ObjectKind::Empty;
-}
-
-ShapeObject* swfObject::Shape() const {
-    return m_kind >= ObjectKind::kFirstShapeKind ? dynamic_cast<ShapeObject*>(m_object.get())
-                                                 : nullptr;
+    // Found once here: transforms reach it for every placement.
+    m_shape = m_kind >= ObjectKind::kFirstShapeKind ? dynamic_cast<ShapeObject*>(m_object.get())
+                                                    : nullptr;
 }
 
 HRESULT swfObject::get_ObjectType(std::int16_t& kind) const {
@@ -47,6 +45,7 @@ HRESULT swfObject::put_ObjectType(std::int16_t) { return S_OK; }
 HRESULT swfObject::Delete() {
     m_object.reset();
     m_kind = ObjectKind::Empty;
+    m_shape = nullptr;
     return S_OK;
 }
 

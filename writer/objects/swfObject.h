@@ -104,7 +104,7 @@ private:
     // Replaces the internal object (after Delete) and sets the kind.
     void Replace(std::unique_ptr<WriterObject> object, std::int16_t kind);
     // The shape state when the kind is a shape kind, else none.
-    ShapeObject* Shape() const;
+    ShapeObject* Shape() const { return m_shape; }
     template <class Kind> Kind* InternalAs(std::int16_t kind) const {
         return m_kind == kind ? dynamic_cast<Kind*>(m_object.get()) : nullptr;
     }
@@ -113,6 +113,7 @@ private:
     // made again or destroyed before the movie is written.
     std::shared_ptr<WriterObject> m_object;
     std::int16_t m_kind = ObjectKind::Empty;
+    ShapeObject* m_shape = nullptr;
     std::string m_lastError;
 };
 

@@ -1,8 +1,11 @@
-// The bytes of a set of movies, pinned: the templates and cards using every
-// text and picture effect. Work on the writer's or the generation's speed and
-// structure must leave them exactly as they are; a deliberate change to what
-// a movie holds updates the table (the failure prints the new figures).
+// The bytes of a set of movies, pinned: the templates, cards using every
+// text and picture effect, and the benchmarks' busy card. Work on the writer's or the generation's
+// speed and structure must leave them exactly as they are; a deliberate change to what a movie
+// holds updates the table (the failure prints the new figures).
 #include "GenerationTest_support.h"
+
+#include "bench/BenchCards.h"
+#include "support/Fnv1a.h"
 
 #include "editor/generation/PictureEffect.h"
 #include "editor/generation/QuillotPool.h"
@@ -16,13 +19,6 @@ namespace generation_test {
 namespace {
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_BIN_DIR) / "template";
-
-std::uint64_t Fnv1a(const std::vector<char>& bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
-    return hash;
-}
 
 std::string EveryTextEffect() {
     std::string objects;
@@ -57,10 +53,8 @@ std::string EveryPictureEffect() {
     return CardXml(objects, 400, 300);
 }
 
-// Compiles the card file with every draw of the random source 0.
-std::vector<char> MovieOf(const std::filesystem::path& cardFile, TestFolder& folder) {
-    CardDocument document(folder.Path() / "work");
-    document.Open(cardFile);
+// Compiles the card with every draw of the random source 0.
+std::vector<char> MovieOf(CardDocument& document, TestFolder& folder) {
     ScriptedRandom random;
     HeadlessHost host;
     TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
@@ -88,26 +82,34 @@ void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.name; }
 
 class GoldenMovie : public ::testing::TestWithParam<Golden> {};
 
+void OpenCard(CardDocument& document, const std::string& name, TestFolder& folder) {
+    if (name == "busy")
+        benchcards::MakeBusyCard(document, TemplateFolder);
+    else if (name == "blank" || name == "normal")
+        document.Open(TemplateFolder / (name + ".jvd"));
+    else if (name == "text_effects")
+        document.Open(WriteCard(folder, EveryTextEffect(), 0));
+    else
+        document.Open(
+            WriteCard(folder, EveryPictureEffect(), static_cast<int>(PictureEffects().size())));
+}
+
 TEST_P(GoldenMovie, KeepsItsBytes) {
     TestFolder folder;
-    const std::string name = GetParam().name;
-    std::filesystem::path card;
-    if (name == "blank" || name == "normal")
-        card = TemplateFolder / (name + ".jvd");
-    else if (name == "text_effects")
-        card = WriteCard(folder, EveryTextEffect(), 0);
-    else
-        card = WriteCard(folder, EveryPictureEffect(), static_cast<int>(PictureEffects().size()));
-    const std::vector<char> movie = MovieOf(card, folder);
+    CardDocument document(folder.Path() / "work");
+    OpenCard(document, GetParam().name, folder);
+    const std::vector<char> movie = MovieOf(document, folder);
+    const std::uint64_t hash = testsupport::Fnv1a(std::span<const char>(movie));
     EXPECT_EQ(movie.size(), GetParam().size);
-    EXPECT_EQ(Fnv1a(movie), GetParam().hash) << std::hex << "0x" << Fnv1a(movie);
+    EXPECT_EQ(hash, GetParam().hash) << std::hex << "0x" << hash;
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, GoldenMovie,
                          ::testing::Values(Golden{"blank", 31, 0x310ef2438c39c5cf},
                                            Golden{"normal", 64736, 0x44cd7c7286730c20},
                                            Golden{"text_effects", 89559, 0x1c2f00b815fa8dfd},
-                                           Golden{"picture_effects", 334889, 0xd5f90378bb1b456d}),
+                                           Golden{"picture_effects", 334889, 0xd5f90378bb1b456d},
+                                           Golden{"busy", 4586890, 0x9ca8a5cc642a08ad}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -29,21 +29,34 @@ std::vector<int> DepthsByDefinition(const std::vector<StageLifetime>& placements
     return depths;
 }
 
+// Small crowded stages, and long ones whose time spans many words of the
+// layering's bitmaps.
+struct StageShape {
+    int rounds;
+    unsigned maxPlacements;
+    unsigned frames;
+    unsigned longestLifetime;
+};
+
 TEST(DepthLayers, MatchTheirDefinitionOnRandomStages) {
     std::mt19937 random(7);
-    for (int round = 0; round < 200; ++round) {
-        std::vector<StageLifetime> placements(random() % 60);
-        for (auto& lifetime : placements) {
-            lifetime.placed = {static_cast<int>(random() % 20),
-                               static_cast<std::uint32_t>(random() % 4)};
-            lifetime.removed = random() % 4 != 0;
-            lifetime.removedAt = {lifetime.placed.frame + static_cast<int>(random() % 6),
-                                  static_cast<std::uint32_t>(random() % 4)};
-            if (lifetime.removedAt <= lifetime.placed) {
-                lifetime.removedAt.index = lifetime.placed.index + 1;
+    for (const StageShape& shape : {StageShape{200, 60, 20, 6}, StageShape{4, 2000, 6000, 900}}) {
+        for (int round = 0; round < shape.rounds; ++round) {
+            std::vector<StageLifetime> placements(random() % shape.maxPlacements);
+            for (auto& lifetime : placements) {
+                lifetime.placed = {static_cast<int>(random() % shape.frames),
+                                   static_cast<std::uint32_t>(random() % 4)};
+                lifetime.removed = random() % 4 != 0;
+                lifetime.removedAt = {lifetime.placed.frame +
+                                          static_cast<int>(random() % shape.longestLifetime),
+                                      static_cast<std::uint32_t>(random() % 4)};
+                if (lifetime.removedAt <= lifetime.placed) {
+                    lifetime.removedAt.index = lifetime.placed.index + 1;
+                }
             }
+            ASSERT_EQ(LayeredDepths(placements), DepthsByDefinition(placements))
+                << shape.frames << " frames, round " << round;
         }
-        ASSERT_EQ(LayeredDepths(placements), DepthsByDefinition(placements)) << "round " << round;
     }
 }
 

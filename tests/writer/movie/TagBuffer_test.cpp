@@ -17,6 +17,18 @@ TEST(TagBuffer, PacksBitsMostSignificantFirstAcrossBytes) {
     EXPECT_EQ(buffer.Bytes(), (Bytes{0b10111111, 0b11111100, 0x34, 0x12}));
 }
 
+// Bits are gathered a word at a time; the bytes they complete are there for
+// readers before any Align, as a length or a splice position needs them.
+TEST(TagBuffer, CompleteBytesAreThereBeforeAlign) {
+    TagBuffer buffer;
+    buffer.WriteBits(0xABC, 12);
+    buffer.WriteBits(0xD, 5);
+    EXPECT_EQ(buffer.Bytes(), (Bytes{0xAB, 0xC6}));
+    EXPECT_EQ(buffer.TotalLength(), 2u);
+    buffer.Align();
+    EXPECT_EQ(buffer.Bytes(), (Bytes{0xAB, 0xC6, 0x80}));
+}
+
 TEST(TagBuffer, ChoosesShortOrLongHeaderAtSixtyThree) {
     struct Case {
         std::size_t length;

@@ -23,9 +23,7 @@ const std::vector<ShapeRecord> kEmpty = {StyleChangeRecord{MoveTo{0, 0}, {}, 1, 
 
 Bytes WriteTags(Frame& frame) {
     TagBuffer out;
-    for (const auto& tag : frame.Tags()) {
-        tag->Write(out);
-    }
+    frame.Write(out);
     return out.Flatten();
 }
 

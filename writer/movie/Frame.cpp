@@ -1,0 +1,16 @@
+#include "writer/movie/Frame.h"
+
+namespace quillot {
+
+void Frame::Write(TagBuffer& out) const {
+    const std::vector<std::uint8_t>& bytes = m_bytes.Bytes();
+    std::size_t written = 0;
+    for (const Record& record : m_records) {
+        out.WriteBytes(bytes.data() + written, record.position - written);
+        record.tag->Write(out);
+        written = record.position;
+    }
+    out.WriteBytes(bytes.data() + written, bytes.size() - written);
+}
+
+} // namespace quillot
