@@ -114,59 +114,15 @@ private:
     std::unique_ptr<int[]> m_depth;
 };
 
-// Numbers the moments at which placements begin or end, in time order:
-// slot 2i is where placement i begins, slot 2i + 1 where it ends. Every
-// frame gets as many slots as its tags reach, so a moment's slot is the
-// frame's first slot plus the tag's index: the same order as sorting the
-// moments, without the sort. The moment after the last frame is "forever".
-std::vector<std::uint32_t> TimeSlots(const std::vector<StageLifetime>& placements,
-                                     std::size_t& slotCount) {
-    std::vector<std::size_t> frameStart(1, 0);
-    const auto reach = [&frameStart](const TagPosition& position) {
-        const auto next = static_cast<std::size_t>(position.frame) + 1;
-        if (frameStart.size() <= next) {
-            frameStart.resize(next + 1, 0);
-        }
-        frameStart[next] = std::max<std::size_t>(frameStart[next], position.index + std::size_t{1});
-    };
-    for (const StageLifetime& lifetime : placements) {
-        reach(lifetime.placed);
-        if (lifetime.removed) {
-            reach(lifetime.removedAt);
-        }
-    }
-    for (std::size_t frame = 1; frame < frameStart.size(); ++frame) {
-        frameStart[frame] += frameStart[frame - 1];
-    }
-    const std::size_t forever = frameStart.back();
-    const auto slotOf = [&frameStart](const TagPosition& position) {
-        return static_cast<std::uint32_t>(frameStart[static_cast<std::size_t>(position.frame)] +
-                                          position.index);
-    };
-    std::vector<std::uint32_t> slots;
-    slots.reserve(2 * placements.size());
-    for (const StageLifetime& lifetime : placements) {
-        slots.push_back(slotOf(lifetime.placed));
-        slots.push_back(lifetime.removed ? slotOf(lifetime.removedAt)
-                                         : static_cast<std::uint32_t>(forever));
-    }
-    slotCount = forever + 1;
-    return slots;
-}
-
 } // namespace
 
-std::vector<int> LayeredDepths(const std::vector<StageLifetime>& placements) {
-    std::size_t slotCount = 0;
-    const std::vector<std::uint32_t> slots = TimeSlots(placements, slotCount);
+std::vector<int> LayeredDepths(const std::vector<SlotSpan>& placements, std::size_t slotCount) {
     DepthRuns runs(slotCount);
     std::vector<int> depths;
     depths.reserve(placements.size());
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        const std::size_t from = slots[2 * i];
-        const std::size_t to = slots[2 * i + 1];
-        const int depth = runs.Highest(from, to) + 1;
-        runs.Cover(from, to, depth);
+    for (const SlotSpan& span : placements) {
+        const int depth = runs.Highest(span.from, span.to) + 1;
+        runs.Cover(span.from, span.to, depth);
         depths.push_back(depth);
     }
     return depths;

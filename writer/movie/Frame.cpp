@@ -13,4 +13,10 @@ void Frame::Write(TagBuffer& out) const {
     out.WriteBytes(bytes.data() + written, bytes.size() - written);
 }
 
+void Frame::Clear() {
+    m_tagCount = 0;
+    m_bytes.Clear();
+    m_records.clear();
+}
+
 } // namespace quillot

@@ -4,13 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "writer/movie/DepthLayers.h"
 #include "writer/movie/TagBuffer.h"
 #include "writer/movie/TagRecord.h"
 
 namespace quillot {
 
 class MovieModel;
+
+// Where a tag stands in a movie: its frame, then its place in the frame.
+// Orders tags as a player meets them.
+struct TagPosition {
+    int frame = 0;
+    std::uint32_t index = 0;
+    auto operator<=>(const TagPosition&) const = default;
+};
 
 // The tags of one frame, in the order they were added. Placements and
 // removals, by far the most frequent tags, are encoded at once into the
@@ -38,12 +45,16 @@ public:
     // Where the next appended tag will stand.
     TagPosition NextPosition() const { return {m_index, m_tagCount}; }
     bool IsEmpty() const { return m_tagCount == 0; }
+    std::uint32_t TagCount() const { return m_tagCount; }
     // The bytes of every tag in order, without the closing ShowFrame.
     std::size_t EncodedSize() const { return m_bytes.Bytes().size(); }
     void Write(TagBuffer& out) const;
-    // Gives the memory of the encoded tags back once they are written. The
-    // records stay: external blocks of the output still point into them.
-    void ReleaseEncodedTags() { m_bytes.Release(); }
+    // Empties the frame for another movie, keeping the memory of its bytes.
+    void Clear();
+    // The memory the frame holds, empty or not.
+    std::size_t CapacityBytes() const {
+        return m_bytes.Capacity() + m_records.capacity() * sizeof(Record);
+    }
 
 private:
     // A tag written when the movie is written, before the encoded bytes from

@@ -25,8 +25,8 @@ constexpr int kStageFieldBits = 17;
 // Writes the header with a file length of 0, for `PatchFileLength` to fill
 // in once the body is there.
 void WriteHeader(TagBuffer& out, const MovieModel& movie) {
-    const std::int32_t width = ClampToField(movie.width);
-    const std::int32_t height = ClampToField(movie.height);
+    const std::int32_t width = ClampToField(movie.stage.width);
+    const std::int32_t height = ClampToField(movie.stage.height);
     const int bits = std::max(kStageFieldBits, SignedBitsFor({width, height}));
     out.WriteBytes("FWS", 3);
     out.WriteU8(kSwfVersion);
@@ -37,7 +37,7 @@ void WriteHeader(TagBuffer& out, const MovieModel& movie) {
     }
     out.Align();
     out.WriteU8(0); // no fraction of a frame per second
-    out.WriteU8(static_cast<std::uint8_t>(movie.frameRate));
+    out.WriteU8(static_cast<std::uint8_t>(movie.stage.frameRate));
     out.WriteU16(static_cast<std::uint16_t>(movie.FrameCount()));
 }
 
@@ -152,7 +152,8 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
     }
     // The header, a ShowFrame per frame and the end stay well within this.
     constexpr std::size_t kFramingBytesPerFrame = 64;
-    TagBuffer out;
+    TagBuffer& out = movie.Output();
+    out.Clear();
     out.Reserve(movie.EncodedSize() +
                 kFramingBytesPerFrame * static_cast<std::size_t>(movie.FrameCount() + 1));
     WriteHeader(out, movie);
@@ -160,6 +161,7 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
     EndTag().Write(out);
     PatchFileLength(out);
     const bool written = WriteFileAtomically(path, out, error);
+    out.Clear();
     movie.DiscardFrames();
     if (!written) {
         return false;

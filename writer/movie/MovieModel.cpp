@@ -11,6 +11,10 @@ namespace quillot {
 
 namespace {
 constexpr std::uint32_t kNoPlacement = std::numeric_limits<std::uint32_t>::max();
+
+template <class Item> std::size_t CapacityBytes(const std::vector<Item>& items) {
+    return items.capacity() * sizeof(Item);
+}
 } // namespace
 
 Frame& MovieModel::GetFrame(int index) {
@@ -34,10 +38,9 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
         m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
     }
     m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
-    m_placements.push_back({static_cast<std::uint32_t>(depthPosition),
-                            characterId,
-                            requestedDepth,
-                            {position, false, {}}});
+    m_placements.push_back({static_cast<std::uint32_t>(depthPosition), position.index, 0,
+                            static_cast<std::uint16_t>(position.frame), kNotRemoved, characterId,
+                            requestedDepth});
 }
 
 std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t characterId,
@@ -46,9 +49,10 @@ std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t charac
         return std::nullopt;
     }
     const std::uint32_t latest = m_latestPlacement[characterId];
+    const Placement& placement = m_placements[latest];
     // A removal ahead of the placement (in an earlier frame) would take off
     // whatever stands at that depth then.
-    if (position < m_placements[latest].lifetime.placed) {
+    if (position < TagPosition{placement.frame, placement.tagIndex}) {
         return std::nullopt;
     }
     return latest;
@@ -56,82 +60,104 @@ std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t charac
 
 void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
                                std::size_t depthPosition) {
-    m_removals.push_back({placement, static_cast<std::uint32_t>(depthPosition), position.frame});
-    StageLifetime& lifetime = m_placements[placement].lifetime;
-    if (!lifetime.removed || position < lifetime.removedAt) {
-        lifetime.removed = true;
-        lifetime.removedAt = position;
+    m_removals.push_back({placement, static_cast<std::uint32_t>(depthPosition),
+                          static_cast<std::uint32_t>(position.frame)});
+    Placement& removed = m_placements[placement];
+    if (removed.removedFrame == kNotRemoved ||
+        position < TagPosition{removed.removedFrame, removed.removedTagIndex}) {
+        removed.removedFrame = static_cast<std::uint16_t>(position.frame);
+        removed.removedTagIndex = position.index;
     }
 }
 
 // A radix sort, the identifier's 16 bits first and then the requested
 // depth's: each pass is stable, so placements of equal keys keep their order
 // of placement.
-std::vector<std::uint32_t> MovieModel::DrawingOrder() const {
+void MovieModel::SortIntoDrawingOrder() {
     constexpr std::size_t kDigitValues = std::size_t{1} << 16;
-    std::vector<std::uint32_t> order(m_placements.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::vector<std::uint32_t> sorted(order.size());
-    std::vector<std::uint32_t> firstOfDigit(kDigitValues + 1);
+    m_order.resize(m_placements.size());
+    std::iota(m_order.begin(), m_order.end(), 0u);
+    m_sortScratch.resize(m_order.size());
+    m_digitStarts.resize(kDigitValues + 1);
     for (const auto digitOf :
          {+[](const Placement& placement) { return placement.characterId; },
           +[](const Placement& placement) { return placement.requestedDepth; }}) {
-        std::fill(firstOfDigit.begin(), firstOfDigit.end(), 0u);
-        for (std::uint32_t placement : order) {
-            ++firstOfDigit[std::size_t{digitOf(m_placements[placement])} + 1];
+        std::fill(m_digitStarts.begin(), m_digitStarts.end(), 0u);
+        for (std::uint32_t placement : m_order) {
+            ++m_digitStarts[std::size_t{digitOf(m_placements[placement])} + 1];
         }
-        std::partial_sum(firstOfDigit.begin(), firstOfDigit.end(), firstOfDigit.begin());
-        for (std::uint32_t placement : order) {
-            sorted[firstOfDigit[digitOf(m_placements[placement])]++] = placement;
+        std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
+        for (std::uint32_t placement : m_order) {
+            m_sortScratch[m_digitStarts[digitOf(m_placements[placement])]++] = placement;
         }
-        order.swap(sorted);
+        m_order.swap(m_sortScratch);
     }
-    return order;
+}
+
+// Numbers the moments of the movie by its tags: a frame's first slot
+// follows every tag of the frames before it, so a tag's slot is that plus
+// its index in the frame. The slot after the last tag is "forever".
+std::vector<SlotSpan> MovieModel::SpansBackToFront(std::size_t& slotCount) const {
+    std::vector<std::uint32_t> frameStart(static_cast<std::size_t>(m_frameCount) + 1, 0);
+    for (int frame = 0; frame < m_frameCount; ++frame) {
+        const auto index = static_cast<std::size_t>(frame);
+        frameStart[index + 1] = frameStart[index] + m_frames[index]->TagCount();
+    }
+    const std::uint32_t forever = frameStart.back();
+    slotCount = std::size_t{forever} + 1;
+    std::vector<SlotSpan> spans;
+    spans.reserve(m_order.size());
+    for (std::uint32_t index : m_order) {
+        const Placement& placement = m_placements[index];
+        const std::uint32_t from = frameStart[placement.frame] + placement.tagIndex;
+        const std::uint32_t to =
+            placement.removedFrame == kNotRemoved
+                ? forever
+                : frameStart[placement.removedFrame] + placement.removedTagIndex;
+        spans.push_back({from, to});
+    }
+    return spans;
+}
+
+int MovieModel::ChooseDepths() {
+    m_depthOf.resize(m_placements.size());
+    if (m_order.size() <= kLargestDepth + 1) {
+        for (std::size_t rank = 0; rank < m_order.size(); ++rank) {
+            m_depthOf[m_order[rank]] = static_cast<int>(rank);
+        }
+        return static_cast<int>(m_order.size()) - 1;
+    }
+    std::size_t slotCount = 0;
+    const std::vector<SlotSpan> spans = SpansBackToFront(slotCount);
+    const std::vector<int> depths = LayeredDepths(spans, slotCount);
+    for (std::size_t rank = 0; rank < m_order.size(); ++rank) {
+        m_depthOf[m_order[rank]] = depths[rank];
+    }
+    return *std::max_element(depths.begin(), depths.end());
 }
 
 bool MovieModel::AssignDepths() {
     TraceWriter("Depth sorting: %d shapes\n", static_cast<int>(m_placements.size()));
-    const std::vector<std::uint32_t> order = DrawingOrder();
-    const std::vector<int> depths = FinalDepths(order);
-    const bool fits =
-        depths.empty() || *std::max_element(depths.begin(), depths.end()) <= kLargestDepth;
-    std::vector<int> depthOf(m_placements.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        depthOf[order[i]] = depths[i];
-    }
-    for (std::size_t i = 0; i < m_placements.size(); ++i) {
-        const Placement& placement = m_placements[i];
-        PatchDepth(placement.lifetime.placed.frame, placement.depthPosition, depthOf[i]);
+    SortIntoDrawingOrder();
+    const bool fits = ChooseDepths() <= kLargestDepth;
+    for (std::size_t index = 0; index < m_placements.size(); ++index) {
+        const Placement& placement = m_placements[index];
+        PatchDepth(placement.frame, placement.depthPosition, m_depthOf[index]);
     }
     for (const Removal& removal : m_removals) {
-        PatchDepth(removal.frame, removal.depthPosition, depthOf[removal.placement]);
+        PatchDepth(removal.frame, removal.depthPosition, m_depthOf[removal.placement]);
     }
-    m_placements = {};
-    m_removals = {};
-    m_latestPlacement = {};
+    m_placements.clear();
+    m_removals.clear();
+    m_latestPlacement.clear();
     TraceWriter("Depth sorting: complete\n");
     return fits;
 }
 
 // Depths beyond the field are cut here as they always were; a movie that
 // needs them is refused before it is written.
-void MovieModel::PatchDepth(int frame, std::uint32_t position, int depth) {
-    m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchU16(
-        position, static_cast<std::uint16_t>(depth));
-}
-
-std::vector<int> MovieModel::FinalDepths(const std::vector<std::uint32_t>& backToFront) const {
-    if (backToFront.size() <= kLargestDepth + 1) {
-        std::vector<int> depths(backToFront.size());
-        std::iota(depths.begin(), depths.end(), 0);
-        return depths;
-    }
-    std::vector<StageLifetime> lifetimes;
-    lifetimes.reserve(backToFront.size());
-    for (std::uint32_t placement : backToFront) {
-        lifetimes.push_back(m_placements[placement].lifetime);
-    }
-    return LayeredDepths(lifetimes);
+void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, int depth) {
+    m_frames[frame]->EncodedTags().PatchU16(position, static_cast<std::uint16_t>(depth));
 }
 
 std::size_t MovieModel::EncodedSize() const {
@@ -144,16 +170,35 @@ std::size_t MovieModel::EncodedSize() const {
 
 void MovieModel::WriteFrames(TagBuffer& out) {
     for (int index = 0; index < m_frameCount; ++index) {
-        Frame& frame = *m_frames[static_cast<std::size_t>(index)];
-        frame.Write(out);
+        m_frames[static_cast<std::size_t>(index)]->Write(out);
         ShowFrameTag().Write(out);
-        frame.ReleaseEncodedTags();
     }
 }
 
 void MovieModel::DiscardFrames() {
-    m_frames.clear();
+    for (int index = 0; index < m_frameCount; ++index) {
+        m_frames[static_cast<std::size_t>(index)]->Clear();
+    }
     m_frameCount = 0;
+    m_placements.clear();
+    m_removals.clear();
+    m_latestPlacement.clear();
+}
+
+void MovieModel::Recycle() {
+    DiscardFrames();
+    stage = {};
+}
+
+std::size_t MovieModel::RetainedBytes() const {
+    std::size_t bytes = CapacityBytes(m_placements) + CapacityBytes(m_removals) +
+                        CapacityBytes(m_latestPlacement) + CapacityBytes(m_order) +
+                        CapacityBytes(m_sortScratch) + CapacityBytes(m_digitStarts) +
+                        CapacityBytes(m_depthOf) + m_output.Capacity();
+    for (const auto& frame : m_frames) {
+        bytes += sizeof(Frame) + frame->CapacityBytes();
+    }
+    return bytes;
 }
 
 } // namespace quillot

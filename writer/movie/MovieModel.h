@@ -5,16 +5,24 @@
 #include <optional>
 #include <vector>
 
+#include "writer/movie/DepthLayers.h"
 #include "writer/movie/Frame.h"
 #include "writer/movie/MovieLimits.h"
 
 namespace quillot {
 
 // The frames of one movie, its stage settings, and the index of placements
-// from which final depths are assigned when the movie is written.
+// from which final depths are assigned when the movie is written. Emptied,
+// it keeps its memory for the next movie.
 class MovieModel {
 public:
     static constexpr int kLargestDepth = 0xFFFF;
+
+    struct Stage {
+        std::int32_t width = 11000;
+        std::int32_t height = 8000;
+        std::int32_t frameRate = 12;
+    };
 
     // Precondition: 0 <= index < kMaxFrameCount.
     Frame& GetFrame(int index);
@@ -43,38 +51,53 @@ public:
     bool AssignDepths();
     // The bytes of all frames' tags, without ShowFrames, to size the output.
     std::size_t EncodedSize() const;
-    // Appends every frame's tags, each frame closed by a ShowFrame, giving
-    // back the memory of the encoded tags as it goes. The frames keep their
-    // records, which external blocks of `out` point into, until
-    // `DiscardFrames`.
+    // Appends every frame's tags, each frame closed by a ShowFrame. The
+    // frames keep their records, which external blocks of `out` point into,
+    // until `DiscardFrames`.
     void WriteFrames(TagBuffer& out);
-    // Empties the frames, once the movie is written or refused.
+    // The buffer the movie file is put together in, kept with the model so
+    // that the next movie finds its memory.
+    TagBuffer& Output() { return m_output; }
+    // Empties the frames and the placement index, once the movie is written
+    // or refused; the stage settings stay.
     void DiscardFrames();
+    // Empties everything, stage settings included, for another movie.
+    void Recycle();
+    // The memory an empty model still holds.
+    std::size_t RetainedBytes() const;
 
-    std::int32_t width = 11000;
-    std::int32_t height = 8000;
-    std::int32_t frameRate = 12;
+    Stage stage;
 
 private:
+    static constexpr std::uint16_t kNotRemoved = 0xFFFF;
+    static_assert(kMaxFrameCount <= kNotRemoved, "frame numbers stay below the mark");
+
+    // 20 bytes for each of possibly hundreds of thousands of placements.
     struct Placement {
         std::uint32_t depthPosition;
+        std::uint32_t tagIndex;
+        std::uint32_t removedTagIndex;
+        std::uint16_t frame;
+        std::uint16_t removedFrame;
         std::uint16_t characterId;
         std::uint16_t requestedDepth;
-        StageLifetime lifetime;
     };
     struct Removal {
         std::uint32_t placement;
         std::uint32_t depthPosition;
-        int frame;
+        std::uint32_t frame;
     };
 
-    // The placements back to front: by requested depth, then identifier,
-    // then order of placement.
-    std::vector<std::uint32_t> DrawingOrder() const;
-    // A depth of its own for every placement while they fit, as earlier
-    // movies had; else shared depths for placements that never meet.
-    std::vector<int> FinalDepths(const std::vector<std::uint32_t>& backToFront) const;
-    void PatchDepth(int frame, std::uint32_t position, int depth);
+    // Puts the placements back to front into m_order: by requested depth,
+    // then identifier, then order of placement.
+    void SortIntoDrawingOrder();
+    // Fills m_depthOf: a depth of its own for every placement while they
+    // fit, as earlier movies had; else shared depths for placements that
+    // never meet. Returns the largest depth.
+    int ChooseDepths();
+    // The placements' spans in m_order's order, and the number of slots.
+    std::vector<SlotSpan> SpansBackToFront(std::size_t& slotCount) const;
+    void PatchDepth(std::uint32_t frame, std::uint32_t position, int depth);
 
     std::vector<std::unique_ptr<Frame>> m_frames;
     int m_frameCount = 0;
@@ -82,6 +105,12 @@ private:
     std::vector<Removal> m_removals;
     // The latest placement of each character identifier placed so far.
     std::vector<std::uint32_t> m_latestPlacement;
+    // Working memory of the depth pass, kept for the next movie.
+    std::vector<std::uint32_t> m_order;
+    std::vector<std::uint32_t> m_sortScratch;
+    std::vector<std::uint32_t> m_digitStarts;
+    std::vector<int> m_depthOf;
+    TagBuffer m_output;
 };
 
 } // namespace quillot

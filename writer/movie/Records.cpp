@@ -6,21 +6,6 @@
 
 namespace quillot {
 
-std::int32_t ClampToField(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, -kLargestFieldValue, kLargestFieldValue));
-}
-
-int SignificantBits(std::uint64_t magnitude) { return std::bit_width(magnitude); }
-
-int SignedBitsFor(std::initializer_list<std::int64_t> values) {
-    std::uint64_t largest = 0;
-    for (std::int64_t value : values) {
-        largest = std::max<std::uint64_t>(largest, static_cast<std::uint64_t>(std::llabs(value)));
-    }
-    return SignificantBits(largest) + 1;
-}
-
 void WriteRgb(TagBuffer& out, PackedRgba color) {
     out.WriteU8(static_cast<std::uint8_t>(color));
     out.WriteU8(static_cast<std::uint8_t>(color >> 8));
@@ -47,34 +32,44 @@ void WriteRect(TagBuffer& out, const SwfRect& rect) {
 
 namespace {
 
-void WritePair(TagBuffer& out, const FixedPair& pair) {
+constexpr int kBitCountBits = 5;
+
+void PackPair(MatrixPacker& out, const FixedPair& pair) {
     const std::int32_t first = ClampToField(pair.first);
     const std::int32_t second = ClampToField(pair.second);
     const int bits = SignedBitsFor({first, second});
-    out.WriteBits(static_cast<std::uint32_t>(bits), 5);
-    out.WriteSignedBits(first, bits);
-    out.WriteSignedBits(second, bits);
+    out.Put(static_cast<std::uint32_t>(bits), kBitCountBits);
+    out.Put(static_cast<std::uint32_t>(first), bits);
+    out.Put(static_cast<std::uint32_t>(second), bits);
 }
 
 } // namespace
 
-void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {
+void PackMatrix(MatrixPacker& out, const SwfMatrix& matrix) {
     const bool identity =
         !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
     if (identity) {
-        out.WriteU8(0);
+        // One zero byte, as readers of earlier movies found it.
+        out.Put(0, 8);
+        out.Align();
         return;
     }
-    out.WriteBits(matrix.scale ? 1 : 0, 1);
+    out.Put(matrix.scale ? 1 : 0, 1);
     if (matrix.scale) {
-        WritePair(out, *matrix.scale);
+        PackPair(out, *matrix.scale);
     }
-    out.WriteBits(matrix.rotateSkew ? 1 : 0, 1);
+    out.Put(matrix.rotateSkew ? 1 : 0, 1);
     if (matrix.rotateSkew) {
-        WritePair(out, *matrix.rotateSkew);
+        PackPair(out, *matrix.rotateSkew);
     }
-    WritePair(out, {matrix.translateX, matrix.translateY});
+    PackPair(out, {matrix.translateX, matrix.translateY});
     out.Align();
+}
+
+void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {
+    MatrixPacker packed;
+    PackMatrix(packed, matrix);
+    out.WriteBytes(packed.Data(), packed.Size());
 }
 
 } // namespace quillot

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 
+#include "writer/movie/BitPacker.h"
 #include "writer/movie/TagBuffer.h"
 
 // Small records shared by many tags: colours, rectangles and matrices, and the
@@ -44,13 +47,31 @@ struct SwfMatrix {
 // The widest signed field a 5-bit bit count can announce is 31 bits; values
 // beyond it are clamped so the record stays readable.
 inline constexpr std::int32_t kLargestFieldValue = (1 << 30) - 1;
-std::int32_t ClampToField(std::int64_t value);
+inline std::int32_t ClampToField(std::int64_t value) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, -kLargestFieldValue, kLargestFieldValue));
+}
 
 // Number of bits needed for the magnitude, 0 for 0.
-int SignificantBits(std::uint64_t magnitude);
+inline int SignificantBits(std::uint64_t magnitude) { return std::bit_width(magnitude); }
 // Bits of a signed field holding every value: the significant bits of the
 // largest magnitude plus a sign bit (so 1 when all values are 0).
-int SignedBitsFor(std::initializer_list<std::int64_t> values);
+inline int SignedBitsFor(std::initializer_list<std::int64_t> values) {
+    std::uint64_t largest = 0;
+    for (std::int64_t value : values) {
+        const std::uint64_t magnitude = value < 0
+                                            ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                            : static_cast<std::uint64_t>(value);
+        largest = std::max(largest, magnitude);
+    }
+    return SignificantBits(largest) + 1;
+}
+
+// The longest matrix: three flags and bit counts and six 31-bit fields.
+inline constexpr std::size_t kLargestMatrixBytes = 26;
+using MatrixPacker = BitPacker<kLargestMatrixBytes>;
+// Packs a matrix record, aligned at its end.
+void PackMatrix(MatrixPacker& out, const SwfMatrix& matrix);
 
 void WriteRgb(TagBuffer& out, PackedRgba color);
 void WriteRgba(TagBuffer& out, PackedRgba color);

@@ -119,12 +119,6 @@ void TagBuffer::Clear() {
     m_externalSize = 0;
 }
 
-void TagBuffer::Release() {
-    Clear();
-    m_bytes.shrink_to_fit();
-    m_blocks.shrink_to_fit();
-}
-
 const std::vector<std::uint8_t>& TagBuffer::Bytes() const {
     StoreCompleteBytes();
     return m_bytes;

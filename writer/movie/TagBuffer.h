@@ -39,8 +39,10 @@ public:
     void Clear();
     // Makes room for `size` more bytes, so a buffer of known size grows once.
     void Reserve(std::size_t size) { m_bytes.reserve(m_bytes.size() + size); }
-    // Empties the buffer and gives its memory back.
-    void Release();
+    // The memory the buffer holds.
+    std::size_t Capacity() const {
+        return m_bytes.capacity() + m_blocks.capacity() * sizeof(ExternalBlock);
+    }
 
     // Overwrite complete bytes written earlier, at `position`: fields whose
     // value is known only later (lengths, depths).

@@ -17,9 +17,34 @@
 
 namespace quillot {
 
-swfMovie::swfMovie() : m_model(std::make_unique<MovieModel>()), m_tempFolder(SystemTempFolder()) {}
+namespace {
 
-swfMovie::~swfMovie() = default;
+// The editor builds its card's movie again on every edit, each time a new
+// movie of the same size. Touching fresh memory costs more than encoding the
+// movie, so the model of the last movie of a thread is kept, emptied, for the
+// next one, unless it holds more than an ordinary movie needs.
+constexpr std::size_t kLargestKeptModelBytes = std::size_t{64} << 20;
+thread_local std::unique_ptr<MovieModel> t_keptModel;
+
+std::unique_ptr<MovieModel> TakeModel() {
+    if (t_keptModel) {
+        return std::move(t_keptModel);
+    }
+    return std::make_unique<MovieModel>();
+}
+
+void KeepModel(std::unique_ptr<MovieModel> model) {
+    model->Recycle();
+    if (model->RetainedBytes() <= kLargestKeptModelBytes) {
+        t_keptModel = std::move(model);
+    }
+}
+
+} // namespace
+
+swfMovie::swfMovie() : m_model(TakeModel()), m_tempFolder(SystemTempFolder()) {}
+
+swfMovie::~swfMovie() { KeepModel(std::move(m_model)); }
 
 HRESULT swfMovie::WriteMovie(const std::string& fname) {
     m_lastError.clear();
@@ -27,13 +52,13 @@ HRESULT swfMovie::WriteMovie(const std::string& fname) {
 }
 
 HRESULT swfMovie::SetSize(std::int32_t cx, std::int32_t cy) {
-    m_model->width = cx;
-    m_model->height = cy;
+    m_model->stage.width = cx;
+    m_model->stage.height = cy;
     return S_OK;
 }
 
 HRESULT swfMovie::SetFrameRate(std::int32_t framerate) {
-    m_model->frameRate = framerate;
+    m_model->stage.frameRate = framerate;
     return S_OK;
 }
 

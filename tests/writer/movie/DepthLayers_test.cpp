@@ -7,15 +7,10 @@
 namespace quillot {
 namespace {
 
-bool Meet(const StageLifetime& a, const StageLifetime& b) {
-    const auto endOf = [](const StageLifetime& lifetime) {
-        return lifetime.removed ? lifetime.removedAt : TagPosition{INT32_MAX, UINT32_MAX};
-    };
-    return a.placed < endOf(b) && b.placed < endOf(a);
-}
+bool Meet(const SlotSpan& a, const SlotSpan& b) { return a.from < b.to && b.from < a.to; }
 
 // The depths by their definition, one placement against every earlier one.
-std::vector<int> DepthsByDefinition(const std::vector<StageLifetime>& placements) {
+std::vector<int> DepthsByDefinition(const std::vector<SlotSpan>& placements) {
     std::vector<int> depths;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         int depth = 0;
@@ -30,32 +25,30 @@ std::vector<int> DepthsByDefinition(const std::vector<StageLifetime>& placements
 }
 
 // Small crowded stages, and long ones whose time spans many words of the
-// layering's bitmaps.
+// layering's bitmaps. A quarter of the placements stay to the end.
 struct StageShape {
     int rounds;
     unsigned maxPlacements;
-    unsigned frames;
-    unsigned longestLifetime;
+    unsigned slots;
+    unsigned longestSpan;
 };
 
 TEST(DepthLayers, MatchTheirDefinitionOnRandomStages) {
     std::mt19937 random(7);
-    for (const StageShape& shape : {StageShape{200, 60, 20, 6}, StageShape{4, 2000, 6000, 900}}) {
+    for (const StageShape& shape :
+         {StageShape{200, 60, 80, 24}, StageShape{4, 2000, 24000, 3600}}) {
+        const std::uint32_t forever = shape.slots - 1;
         for (int round = 0; round < shape.rounds; ++round) {
-            std::vector<StageLifetime> placements(random() % shape.maxPlacements);
-            for (auto& lifetime : placements) {
-                lifetime.placed = {static_cast<int>(random() % shape.frames),
-                                   static_cast<std::uint32_t>(random() % 4)};
-                lifetime.removed = random() % 4 != 0;
-                lifetime.removedAt = {lifetime.placed.frame +
-                                          static_cast<int>(random() % shape.longestLifetime),
-                                      static_cast<std::uint32_t>(random() % 4)};
-                if (lifetime.removedAt <= lifetime.placed) {
-                    lifetime.removedAt.index = lifetime.placed.index + 1;
-                }
+            std::vector<SlotSpan> placements(random() % shape.maxPlacements);
+            for (auto& span : placements) {
+                span.from = static_cast<std::uint32_t>(random() % forever);
+                const bool removed = random() % 4 != 0;
+                span.to = removed ? std::min<std::uint32_t>(
+                                        forever, span.from + 1 + random() % shape.longestSpan)
+                                  : forever;
             }
-            ASSERT_EQ(LayeredDepths(placements), DepthsByDefinition(placements))
-                << shape.frames << " frames, round " << round;
+            ASSERT_EQ(LayeredDepths(placements, shape.slots), DepthsByDefinition(placements))
+                << shape.slots << " slots, round " << round;
         }
     }
 }
