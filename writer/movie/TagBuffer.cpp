@@ -153,11 +153,48 @@ void TagBuffer::AddExternalBlock(const std::uint8_t* data, std::size_t size) {
     m_externalSize += size;
 }
 
+namespace {
+constexpr std::size_t kShortHeaderBytes = 2;
+constexpr std::size_t kLongHeaderBytes = 6;
+constexpr std::size_t kLongFormMark = 63;
+} // namespace
+
+std::size_t TagBuffer::OpenTag() {
+    assert(IsAligned());
+    const std::size_t start = m_bytes.size();
+    m_bytes.resize(start + kLongHeaderBytes);
+    return start;
+}
+
+void TagBuffer::CloseTag(std::size_t start, int code) {
+    assert(IsAligned());
+    const std::size_t bodyStart = start + kLongHeaderBytes;
+    std::size_t length = m_bytes.size() - bodyStart;
+    // Blocks are in the order of their positions.
+    const auto bodyBlocks =
+        std::find_if(m_blocks.rbegin(), m_blocks.rend(), [bodyStart](const ExternalBlock& block) {
+            return block.position < bodyStart;
+        }).base();
+    for (auto block = bodyBlocks; block != m_blocks.end(); ++block) {
+        length += block->size;
+    }
+    if (length >= kLongFormMark) {
+        PatchU16(start, static_cast<std::uint16_t>((code << 6) | kLongFormMark));
+        PatchU32(start + kShortHeaderBytes, static_cast<std::uint32_t>(length));
+        return;
+    }
+    PatchU16(start, static_cast<std::uint16_t>((code << 6) | length));
+    m_bytes.erase(m_bytes.begin() + static_cast<std::ptrdiff_t>(start + kShortHeaderBytes),
+                  m_bytes.begin() + static_cast<std::ptrdiff_t>(bodyStart));
+    for (auto block = bodyBlocks; block != m_blocks.end(); ++block) {
+        block->position -= kLongHeaderBytes - kShortHeaderBytes;
+    }
+}
+
 void TagBuffer::WriteTagHeader(int code, std::size_t length) {
-    constexpr std::size_t longFormMark = 63;
-    const std::size_t shortLength = std::min(length, longFormMark);
+    const std::size_t shortLength = std::min(length, kLongFormMark);
     WriteU16(static_cast<std::uint16_t>((code << 6) | static_cast<int>(shortLength)));
-    if (length >= longFormMark) {
+    if (length >= kLongFormMark) {
         WriteU32(static_cast<std::uint32_t>(length));
     }
 }

@@ -56,6 +56,14 @@ public:
     // below 63, else the word with 63 followed by the 32-bit length.
     void WriteTagHeader(int code, std::size_t length);
 
+    // A tag written in place: `OpenTag` leaves room for the long header and
+    // returns where it starts; the caller writes the body, aligned at its
+    // end, and `CloseTag` fills in the header. A body below 63 bytes then
+    // moves back over the room its short header does not need. This spares
+    // a buffer per tag for tags written by the thousand.
+    std::size_t OpenTag();
+    void CloseTag(std::size_t start, int code);
+
     // Complete bytes plus the sizes of all external blocks.
     std::size_t TotalLength() const;
     // The complete bytes; a partial byte still pending is not among them.

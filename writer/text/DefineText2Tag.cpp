@@ -32,19 +32,19 @@ void DefineText2Tag::Write(TagBuffer& out) const {
     }
     const int glyphBits = SignificantBits(largestIndex) + 1;
 
-    TagBuffer body;
-    body.WriteU16(m_characterId);
-    WriteRect(body, m_bounds);
-    WriteMatrix(body, SwfMatrix{});
-    body.WriteU8(static_cast<std::uint8_t>(glyphBits));
-    body.WriteU8(static_cast<std::uint8_t>(advanceBits));
-    body.WriteU8(kStyleWithFontAndColor);
-    body.WriteU16(m_fontId);
-    WriteRgba(body, m_color);
-    body.WriteU16(kTextHeight);
-    WriteGlyphRecords(body, glyphBits, advanceBits);
-    body.WriteU8(kEndOfRecords);
-    WriteTag(out, kDefineText2Code, body);
+    const std::size_t tag = out.OpenTag();
+    out.WriteU16(m_characterId);
+    WriteRect(out, m_bounds);
+    WriteMatrix(out, SwfMatrix{});
+    out.WriteU8(static_cast<std::uint8_t>(glyphBits));
+    out.WriteU8(static_cast<std::uint8_t>(advanceBits));
+    out.WriteU8(kStyleWithFontAndColor);
+    out.WriteU16(m_fontId);
+    WriteRgba(out, m_color);
+    out.WriteU16(kTextHeight);
+    WriteGlyphRecords(out, glyphBits, advanceBits);
+    out.WriteU8(kEndOfRecords);
+    out.CloseTag(tag, kDefineText2Code);
 }
 
 // More glyphs than one record can count go into several records in a row;
