@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,17 @@ const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_
 const QSize kPreviewSize(800, 600);
 constexpr double kKilobytesPerMegabyte = 1024;
 
+// The process's resident memory now; 0 where the system does not say.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
 // One open card in a working folder of its own, with its generation driver.
 class EditedCard {
 public:
@@ -48,6 +60,7 @@ public:
         m_driver = std::make_unique<TFlashCard>(m_document, std::make_unique<QuillotPool>(),
                                                 m_random, m_host);
         m_text = FirstText();
+        m_residentBeforeFirstMovie = ResidentMegabytes();
         m_driver->MakeSwf(Movie());
     }
     ~EditedCard() {
@@ -69,6 +82,7 @@ public:
     }
     void Generate() { m_driver->MakeSwf(Movie()); }
     std::filesystem::path Movie() const { return m_folder / "movie.swf"; }
+    double ResidentBeforeFirstMovie() const { return m_residentBeforeFirstMovie; }
 
 private:
     static std::filesystem::path FreshFolder() {
@@ -94,16 +108,19 @@ private:
     std::unique_ptr<TFlashCard> m_driver;
     std::optional<TXMLObj> m_text;
     bool m_grown = false;
+    double m_residentBeforeFirstMovie = 0;
 };
 
 void OpenBirthday(CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); }
 void OpenBusy(CardDocument& document) { benchcards::MakeBusyCard(document, TemplateFolder); }
 
-void ReportPeakMemory(benchmark::State& state) {
+double PeakMegabytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
+
+void ReportPeakMemory(benchmark::State& state) { state.counters["peak_MB"] = PeakMegabytes(); }
 
 // The movie read and prepared up to its first frame, and that frame drawn
 // into an image as the preview draws it.
@@ -127,6 +144,9 @@ void Generate(benchmark::State& state, void (*open)(CardDocument&)) {
         card.Generate();
     state.counters["movie_bytes"] = static_cast<double>(std::filesystem::file_size(card.Movie()));
     ReportPeakMemory(state);
+    // What generating added to the open card, at its highest: the figure to
+    // hold against the movie's size.
+    state.counters["generation_MB"] = PeakMegabytes() - card.ResidentBeforeFirstMovie();
 }
 
 void ParseToFirstFrame(benchmark::State& state, void (*open)(CardDocument&)) {

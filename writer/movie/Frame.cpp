@@ -6,11 +6,11 @@ void Frame::Write(TagBuffer& out) const {
     const std::vector<std::uint8_t>& bytes = m_bytes.Bytes();
     std::size_t written = 0;
     for (const Record& record : m_records) {
-        out.WriteBytes(bytes.data() + written, record.position - written);
+        out.AddExternalBlock(bytes.data() + written, record.position - written);
         record.tag->Write(out);
         written = record.position;
     }
-    out.WriteBytes(bytes.data() + written, bytes.size() - written);
+    out.AddExternalBlock(bytes.data() + written, bytes.size() - written);
 }
 
 void Frame::Clear() {

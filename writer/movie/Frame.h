@@ -20,10 +20,11 @@ struct TagPosition {
 };
 
 // The tags of one frame, in the order they were added. Placements and
-// removals, by far the most frequent tags, are encoded at once into the
-// frame's bytes (their depths patched in when the movie assigns them); every
-// other tag is kept as a record until the movie is written, since a
-// definition may still learn of its content until then.
+// removals, by far the most frequent tags, and definitions that are complete
+// when added are encoded at once into the frame's bytes (placements' depths
+// are patched in when the movie assigns them); every other tag is kept as a
+// record until the movie is written, since a definition may still learn of
+// its content until then.
 class Frame {
 public:
     Frame(MovieModel& movie, int index) : m_movie(movie), m_index(index) {}
@@ -34,6 +35,11 @@ public:
         m_records.push_back({m_bytes.Bytes().size(), std::move(tag)});
         ++m_tagCount;
         return added;
+    }
+    // Encodes a tag that will not change any more into the frame's bytes.
+    void AppendComplete(const TagRecord& tag) {
+        tag.Write(m_bytes);
+        ++m_tagCount;
     }
     // The bytes of the tags encoded at once; a caller appends one complete
     // tag and then calls `EncodedTagAppended`.
@@ -46,8 +52,9 @@ public:
     TagPosition NextPosition() const { return {m_index, m_tagCount}; }
     bool IsEmpty() const { return m_tagCount == 0; }
     std::uint32_t TagCount() const { return m_tagCount; }
-    // The bytes of every tag in order, without the closing ShowFrame.
-    std::size_t EncodedSize() const { return m_bytes.Bytes().size(); }
+    // Appends the frame's tags to `out`: the encoded bytes as blocks of
+    // `out` that stay in the frame (alive until the frame is cleared), the
+    // records encoded between them.
     void Write(TagBuffer& out) const;
     // Empties the frame for another movie, keeping the memory of its bytes.
     void Clear();

@@ -150,12 +150,8 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
         error = "Cannot write the movie " + path.string() + ": " + tooLarge;
         return false;
     }
-    // The header, a ShowFrame per frame and the end stay well within this.
-    constexpr std::size_t kFramingBytesPerFrame = 64;
     TagBuffer& out = movie.Output();
     out.Clear();
-    out.Reserve(movie.EncodedSize() +
-                kFramingBytesPerFrame * static_cast<std::size_t>(movie.FrameCount() + 1));
     WriteHeader(out, movie);
     movie.WriteFrames(out);
     EndTag().Write(out);

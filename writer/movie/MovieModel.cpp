@@ -160,14 +160,6 @@ void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, int dep
     m_frames[frame]->EncodedTags().PatchU16(position, static_cast<std::uint16_t>(depth));
 }
 
-std::size_t MovieModel::EncodedSize() const {
-    std::size_t size = 0;
-    for (int index = 0; index < m_frameCount; ++index) {
-        size += m_frames[static_cast<std::size_t>(index)]->EncodedSize();
-    }
-    return size;
-}
-
 void MovieModel::WriteFrames(TagBuffer& out) {
     for (int index = 0; index < m_frameCount; ++index) {
         m_frames[static_cast<std::size_t>(index)]->Write(out);

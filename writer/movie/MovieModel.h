@@ -49,14 +49,14 @@ public:
     // placements than depths lets placements that never meet on the stage
     // share a depth; returns false when even that does not fit.
     bool AssignDepths();
-    // The bytes of all frames' tags, without ShowFrames, to size the output.
-    std::size_t EncodedSize() const;
     // Appends every frame's tags, each frame closed by a ShowFrame. The
-    // frames keep their records, which external blocks of `out` point into,
-    // until `DiscardFrames`.
+    // frames' encoded bytes, and the data of their records, are not copied:
+    // `out` points to them as external blocks until `DiscardFrames`, and the
+    // file is written from there.
     void WriteFrames(TagBuffer& out);
-    // The buffer the movie file is put together in, kept with the model so
-    // that the next movie finds its memory.
+    // The buffer the movie file is put together in (the header, the records,
+    // the frames' ends, and the places of the frames' bytes), kept with the
+    // model so that the next movie finds its memory.
     TagBuffer& Output() { return m_output; }
     // Empties the frames and the placement index, once the movie is written
     // or refused; the stage settings stay.

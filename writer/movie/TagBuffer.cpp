@@ -148,6 +148,9 @@ void TagBuffer::AppendBuffer(const TagBuffer& other) {
 }
 
 void TagBuffer::AddExternalBlock(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
     StoreCompleteBytes();
     m_blocks.push_back({m_bytes.size(), data, size});
     m_externalSize += size;

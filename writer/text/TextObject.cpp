@@ -40,10 +40,9 @@ void TextObject::Define(Frame& frame) {
     ForEachFoundGlyph(m_text, *m_font, [&](int index, std::int32_t advance) {
         glyphs.push_back({static_cast<std::uint32_t>(index), ClampToField(advance)});
     });
-    auto tag = std::make_unique<DefineText2Tag>(Bounds(), m_font->CharacterId(), FillColor(),
-                                                std::move(glyphs));
-    MarkDefined(tag->CharacterId());
-    frame.Append(std::move(tag));
+    const DefineText2Tag tag(Bounds(), m_font->CharacterId(), FillColor(), std::move(glyphs));
+    MarkDefined(tag.CharacterId());
+    frame.AppendComplete(tag);
 }
 
 } // namespace quillot
