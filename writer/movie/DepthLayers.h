@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quillot {
@@ -15,12 +16,44 @@ struct SlotSpan {
     std::uint32_t to;
 };
 
-// Gives each placement, in drawing order (back to front), the lowest depth
+// Gives placements, taken in drawing order (back to front), the lowest depth
 // above every earlier placement that is on the stage at the same time.
 // Objects that are never on the stage together may so share a depth, while
-// any two that meet keep their drawing order. Every span lies within
-// [0, slotCount). Returns the depths.
-std::vector<int> LayeredDepths(const std::vector<SlotSpan>& placementsBackToFront,
-                               std::size_t slotCount);
+// any two that meet keep their drawing order.
+//
+// The depths standing over time are kept as runs of time slots that share
+// one depth. A placement asks for the highest depth over its span and then
+// covers the span with a depth above it, so the runs it meets merge into
+// one: each placement adds at most two runs and every run it walks goes
+// away, which keeps the walks short. The runs' starts are found through a
+// bitmap of slots and a bitmap of its non-empty words. The memory stays for
+// the next movie.
+class DepthLayering {
+public:
+    // Starts an empty stage of `slotCount` slots.
+    void Reset(std::size_t slotCount);
+    // Precondition: the span lies within [0, slotCount). Returns its depth.
+    int Place(SlotSpan span);
+    std::size_t CapacityBytes() const;
+
+private:
+    static constexpr std::size_t kWordBits = 64;
+
+    int Highest(std::size_t from, std::size_t to) const;
+    // Precondition: `depth` is above every depth in [from, to).
+    void Cover(std::size_t from, std::size_t to, int depth);
+    void StartRun(std::size_t slot, std::size_t end, int depth);
+    void MarkStart(std::size_t slot);
+    void ClearStart(std::size_t slot);
+    // The start of the run holding `slot`: the last start at or before it.
+    std::size_t RunContaining(std::size_t slot) const;
+
+    std::vector<std::uint64_t> m_starts;
+    std::vector<std::uint64_t> m_startWords;
+    // Valid at the starts of runs only, so never cleared as a whole.
+    std::unique_ptr<std::uint32_t[]> m_end;
+    std::unique_ptr<int[]> m_depth;
+    std::size_t m_slotCapacity = 0;
+};
 
 } // namespace quillot

@@ -97,26 +97,20 @@ void MovieModel::SortIntoDrawingOrder() {
 // Numbers the moments of the movie by its tags: a frame's first slot
 // follows every tag of the frames before it, so a tag's slot is that plus
 // its index in the frame. The slot after the last tag is "forever".
-std::vector<SlotSpan> MovieModel::SpansBackToFront(std::size_t& slotCount) const {
-    std::vector<std::uint32_t> frameStart(static_cast<std::size_t>(m_frameCount) + 1, 0);
-    for (int frame = 0; frame < m_frameCount; ++frame) {
-        const auto index = static_cast<std::size_t>(frame);
-        frameStart[index + 1] = frameStart[index] + m_frames[index]->TagCount();
+std::size_t MovieModel::NumberSlots() {
+    m_firstSlot.assign(static_cast<std::size_t>(m_frameCount) + 1, 0);
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(m_frameCount); ++frame) {
+        m_firstSlot[frame + 1] = m_firstSlot[frame] + m_frames[frame]->TagCount();
     }
-    const std::uint32_t forever = frameStart.back();
-    slotCount = std::size_t{forever} + 1;
-    std::vector<SlotSpan> spans;
-    spans.reserve(m_order.size());
-    for (std::uint32_t index : m_order) {
-        const Placement& placement = m_placements[index];
-        const std::uint32_t from = frameStart[placement.frame] + placement.tagIndex;
-        const std::uint32_t to =
-            placement.removedFrame == kNotRemoved
-                ? forever
-                : frameStart[placement.removedFrame] + placement.removedTagIndex;
-        spans.push_back({from, to});
+    return std::size_t{m_firstSlot.back()} + 1;
+}
+
+SlotSpan MovieModel::SpanOf(const Placement& placement) const {
+    const std::uint32_t from = m_firstSlot[placement.frame] + placement.tagIndex;
+    if (placement.removedFrame == kNotRemoved) {
+        return {from, m_firstSlot.back()};
     }
-    return spans;
+    return {from, m_firstSlot[placement.removedFrame] + placement.removedTagIndex};
 }
 
 int MovieModel::ChooseDepths() {
@@ -127,13 +121,14 @@ int MovieModel::ChooseDepths() {
         }
         return static_cast<int>(m_order.size()) - 1;
     }
-    std::size_t slotCount = 0;
-    const std::vector<SlotSpan> spans = SpansBackToFront(slotCount);
-    const std::vector<int> depths = LayeredDepths(spans, slotCount);
-    for (std::size_t rank = 0; rank < m_order.size(); ++rank) {
-        m_depthOf[m_order[rank]] = depths[rank];
+    m_layering.Reset(NumberSlots());
+    int largest = 0;
+    for (std::uint32_t placement : m_order) {
+        const int depth = m_layering.Place(SpanOf(m_placements[placement]));
+        m_depthOf[placement] = depth;
+        largest = std::max(largest, depth);
     }
-    return *std::max_element(depths.begin(), depths.end());
+    return largest;
 }
 
 bool MovieModel::AssignDepths() {
@@ -186,7 +181,8 @@ std::size_t MovieModel::RetainedBytes() const {
     std::size_t bytes = CapacityBytes(m_placements) + CapacityBytes(m_removals) +
                         CapacityBytes(m_latestPlacement) + CapacityBytes(m_order) +
                         CapacityBytes(m_sortScratch) + CapacityBytes(m_digitStarts) +
-                        CapacityBytes(m_depthOf) + m_output.Capacity();
+                        CapacityBytes(m_depthOf) + CapacityBytes(m_firstSlot) +
+                        m_layering.CapacityBytes() + m_output.Capacity();
     for (const auto& frame : m_frames) {
         bytes += sizeof(Frame) + frame->CapacityBytes();
     }

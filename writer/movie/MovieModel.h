@@ -95,8 +95,9 @@ private:
     // fit, as earlier movies had; else shared depths for placements that
     // never meet. Returns the largest depth.
     int ChooseDepths();
-    // The placements' spans in m_order's order, and the number of slots.
-    std::vector<SlotSpan> SpansBackToFront(std::size_t& slotCount) const;
+    // Fills m_firstSlot; returns the number of time slots.
+    std::size_t NumberSlots();
+    SlotSpan SpanOf(const Placement& placement) const;
     void PatchDepth(std::uint32_t frame, std::uint32_t position, int depth);
 
     std::vector<std::unique_ptr<Frame>> m_frames;
@@ -110,6 +111,9 @@ private:
     std::vector<std::uint32_t> m_sortScratch;
     std::vector<std::uint32_t> m_digitStarts;
     std::vector<int> m_depthOf;
+    // The first time slot of each frame, and one past the last frame.
+    std::vector<std::uint32_t> m_firstSlot;
+    DepthLayering m_layering;
     TagBuffer m_output;
 };
 

@@ -35,6 +35,8 @@ struct StageShape {
 
 TEST(DepthLayers, MatchTheirDefinitionOnRandomStages) {
     std::mt19937 random(7);
+    // One layering for all rounds, as a movie model keeps it between movies.
+    DepthLayering layering;
     for (const StageShape& shape :
          {StageShape{200, 60, 80, 24}, StageShape{4, 2000, 24000, 3600}}) {
         const std::uint32_t forever = shape.slots - 1;
@@ -47,7 +49,12 @@ TEST(DepthLayers, MatchTheirDefinitionOnRandomStages) {
                                         forever, span.from + 1 + random() % shape.longestSpan)
                                   : forever;
             }
-            ASSERT_EQ(LayeredDepths(placements, shape.slots), DepthsByDefinition(placements))
+            layering.Reset(shape.slots);
+            std::vector<int> depths;
+            for (const SlotSpan& span : placements) {
+                depths.push_back(layering.Place(span));
+            }
+            ASSERT_EQ(depths, DepthsByDefinition(placements))
                 << shape.slots << " slots, round " << round;
         }
     }
