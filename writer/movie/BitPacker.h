@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace quillot {
 
@@ -41,11 +43,14 @@ private:
     static std::uint64_t LowMask(int count) { return (std::uint64_t{1} << count) - 1; }
 
     void StoreWord() {
+        assert(m_size + 4 <= Capacity);
         m_pendingCount -= 32;
-        const auto word = static_cast<std::uint32_t>(m_pending >> m_pendingCount);
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            Store(static_cast<std::uint8_t>(word >> shift));
+        std::uint32_t bigEndian = static_cast<std::uint32_t>(m_pending >> m_pendingCount);
+        if constexpr (std::endian::native == std::endian::little) {
+            bigEndian = __builtin_bswap32(bigEndian);
         }
+        std::memcpy(m_bytes.data() + m_size, &bigEndian, sizeof bigEndian);
+        m_size += sizeof bigEndian;
         m_pending &= LowMask(m_pendingCount);
     }
     void Store(std::uint8_t byte) {

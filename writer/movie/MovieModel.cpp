@@ -35,9 +35,9 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
     // Identifiers are given out from 1 upwards, so the table stays as small
     // as the number of characters.
     if (m_latestPlacement.size() <= characterId) {
-        m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
+        m_latestPlacement.resize(std::size_t{characterId} + 1, {kNoPlacement, {}});
     }
-    m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
+    m_latestPlacement[characterId] = {static_cast<std::uint32_t>(m_placements.size()), position};
     m_placements.push_back({static_cast<std::uint32_t>(depthPosition), position.index, 0,
                             static_cast<std::uint16_t>(position.frame), kNotRemoved, characterId,
                             requestedDepth});
@@ -45,17 +45,16 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
 
 std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t characterId,
                                                             TagPosition position) const {
-    if (m_latestPlacement.size() <= characterId || m_latestPlacement[characterId] == kNoPlacement) {
+    if (m_latestPlacement.size() <= characterId) {
         return std::nullopt;
     }
-    const std::uint32_t latest = m_latestPlacement[characterId];
-    const Placement& placement = m_placements[latest];
+    const LatestPlacement& latest = m_latestPlacement[characterId];
     // A removal ahead of the placement (in an earlier frame) would take off
     // whatever stands at that depth then.
-    if (position < TagPosition{placement.frame, placement.tagIndex}) {
+    if (latest.placement == kNoPlacement || position < latest.position) {
         return std::nullopt;
     }
-    return latest;
+    return latest.placement;
 }
 
 void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,

@@ -104,8 +104,13 @@ private:
     int m_frameCount = 0;
     std::vector<Placement> m_placements;
     std::vector<Removal> m_removals;
-    // The latest placement of each character identifier placed so far.
-    std::vector<std::uint32_t> m_latestPlacement;
+    // The latest placement of each character identifier placed so far, with
+    // its position, so that a removal need not look into m_placements.
+    struct LatestPlacement {
+        std::uint32_t placement;
+        TagPosition position;
+    };
+    std::vector<LatestPlacement> m_latestPlacement;
     // Working memory of the depth pass, kept for the next movie.
     std::vector<std::uint32_t> m_order;
     std::vector<std::uint32_t> m_sortScratch;

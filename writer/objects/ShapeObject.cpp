@@ -207,7 +207,10 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
     const auto rotatedX = static_cast<float>(cosine * centerX - sine * centerY);
     const auto rotatedY = static_cast<float>(sine * centerX + cosine * centerY);
 
-    SwfMatrix matrix;
+    // Filled in place: a matrix built beside the result and then copied in
+    // reads back its fields before their stores are done.
+    std::optional<SwfMatrix> result(std::in_place);
+    SwfMatrix& matrix = *result;
     matrix.scale = FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * cosine * 65536.0)),
                              ClampToField(static_cast<std::int64_t>(scaleY * cosine * 65536.0))};
     matrix.rotateSkew =
@@ -217,7 +220,7 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
                                      static_cast<std::int64_t>(scaleX * rotatedX));
     matrix.translateY = ClampToField(static_cast<std::int64_t>(m_translateY) + centerY -
                                      static_cast<std::int64_t>(scaleY * rotatedY));
-    return matrix;
+    return result;
 }
 
 } // namespace quillot

@@ -9,10 +9,10 @@ void WriterObject::PlaceOnFrame(Frame& frame) const {
     if (m_noPlacement) {
         return;
     }
-    std::optional<SwfMatrix> matrix;
-    if (HasTransform()) {
-        matrix = MakePlacementMatrix();
-    }
+    // Initialised from the call, not assigned: a copy of the fresh matrix
+    // would read its fields before their stores are done.
+    const std::optional<SwfMatrix> matrix =
+        HasTransform() ? MakePlacementMatrix() : std::optional<SwfMatrix>();
     const TagPosition position = frame.NextPosition();
     const std::size_t depthPosition =
         WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId, matrix ? &*matrix : nullptr);
