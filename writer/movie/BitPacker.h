@@ -35,8 +35,15 @@ public:
             Store(static_cast<std::uint8_t>(m_pending >> m_pendingCount));
         }
     }
+    // Leaves `count` bytes for the caller to fill in through `Data`, at a
+    // byte boundary.
+    void SkipBytes(std::size_t count) {
+        assert(m_pendingCount == 0 && m_size + count <= Capacity);
+        m_size += count;
+    }
     // The packed bytes; complete only after `Align`.
     const std::uint8_t* Data() const { return m_bytes.data(); }
+    std::uint8_t* Data() { return m_bytes.data(); }
     std::size_t Size() const { return m_size; }
 
 private:

@@ -1,7 +1,6 @@
 #include "writer/movie/PlacementTags.h"
 
 #include <array>
-#include <cstring>
 
 namespace quillot {
 
@@ -27,20 +26,19 @@ void PutU16(std::uint8_t* at, std::uint16_t value) {
 // The tag is put together on the stack and appended in one piece.
 std::size_t WritePlaceObject2(TagBuffer& out, std::uint16_t depth, std::uint16_t characterId,
                               const SwfMatrix* matrix) {
-    MatrixPacker packedMatrix;
+    constexpr std::size_t kFieldsEnd = kShortHeaderLength + kPlacementFieldsLength;
+    BitPacker<kFieldsEnd + kLargestMatrixBytes> tag;
+    tag.SkipBytes(kFieldsEnd);
     if (matrix != nullptr) {
-        PackMatrix(packedMatrix, *matrix);
+        PackMatrix(tag, *matrix);
     }
-    const std::size_t length = kPlacementFieldsLength + packedMatrix.Size();
-    std::array<std::uint8_t, kShortHeaderLength + kPlacementFieldsLength + kLargestMatrixBytes> tag;
-    PutU16(tag.data(), static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
-    tag[kShortHeaderLength] = matrix != nullptr ? kHasCharacter | kHasMatrix : kHasCharacter;
-    PutU16(tag.data() + kDepthOffset, depth);
-    PutU16(tag.data() + kDepthOffset + 2, characterId);
-    std::memcpy(tag.data() + kShortHeaderLength + kPlacementFieldsLength, packedMatrix.Data(),
-                packedMatrix.Size());
+    const std::size_t length = tag.Size() - kShortHeaderLength;
+    PutU16(tag.Data(), static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
+    tag.Data()[kShortHeaderLength] = matrix != nullptr ? kHasCharacter | kHasMatrix : kHasCharacter;
+    PutU16(tag.Data() + kDepthOffset, depth);
+    PutU16(tag.Data() + kDepthOffset + 2, characterId);
     const std::size_t start = out.Bytes().size();
-    out.WriteBytes(tag.data(), kShortHeaderLength + length);
+    out.WriteBytes(tag.Data(), tag.Size());
     return start + kDepthOffset;
 }
 

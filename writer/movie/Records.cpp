@@ -30,44 +30,8 @@ void WriteRect(TagBuffer& out, const SwfRect& rect) {
     out.Align();
 }
 
-namespace {
-
-constexpr int kBitCountBits = 5;
-
-void PackPair(MatrixPacker& out, const FixedPair& pair) {
-    const std::int32_t first = ClampToField(pair.first);
-    const std::int32_t second = ClampToField(pair.second);
-    const int bits = SignedBitsFor({first, second});
-    out.Put(static_cast<std::uint32_t>(bits), kBitCountBits);
-    out.Put(static_cast<std::uint32_t>(first), bits);
-    out.Put(static_cast<std::uint32_t>(second), bits);
-}
-
-} // namespace
-
-void PackMatrix(MatrixPacker& out, const SwfMatrix& matrix) {
-    const bool identity =
-        !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
-    if (identity) {
-        // One zero byte, as readers of earlier movies found it.
-        out.Put(0, 8);
-        out.Align();
-        return;
-    }
-    out.Put(matrix.scale ? 1 : 0, 1);
-    if (matrix.scale) {
-        PackPair(out, *matrix.scale);
-    }
-    out.Put(matrix.rotateSkew ? 1 : 0, 1);
-    if (matrix.rotateSkew) {
-        PackPair(out, *matrix.rotateSkew);
-    }
-    PackPair(out, {matrix.translateX, matrix.translateY});
-    out.Align();
-}
-
 void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {
-    MatrixPacker packed;
+    BitPacker<kLargestMatrixBytes> packed;
     PackMatrix(packed, matrix);
     out.WriteBytes(packed.Data(), packed.Size());
 }

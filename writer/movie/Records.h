@@ -69,9 +69,39 @@ inline int SignedBitsFor(std::initializer_list<std::int64_t> values) {
 
 // The longest matrix: three flags and bit counts and six 31-bit fields.
 inline constexpr std::size_t kLargestMatrixBytes = 26;
-using MatrixPacker = BitPacker<kLargestMatrixBytes>;
-// Packs a matrix record, aligned at its end.
-void PackMatrix(MatrixPacker& out, const SwfMatrix& matrix);
+
+template <std::size_t Capacity> void PackPair(BitPacker<Capacity>& out, const FixedPair& pair) {
+    constexpr int kBitCountBits = 5;
+    const std::int32_t first = ClampToField(pair.first);
+    const std::int32_t second = ClampToField(pair.second);
+    const int bits = SignedBitsFor({first, second});
+    out.Put(static_cast<std::uint32_t>(bits), kBitCountBits);
+    out.Put(static_cast<std::uint32_t>(first), bits);
+    out.Put(static_cast<std::uint32_t>(second), bits);
+}
+
+// Packs a matrix record, aligned at its end, after whatever `out` holds:
+// `Capacity` leaves room for kLargestMatrixBytes after it.
+template <std::size_t Capacity> void PackMatrix(BitPacker<Capacity>& out, const SwfMatrix& matrix) {
+    const bool identity =
+        !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
+    if (identity) {
+        // One zero byte, as readers of earlier movies found it.
+        out.Put(0, 8);
+        out.Align();
+        return;
+    }
+    out.Put(matrix.scale ? 1 : 0, 1);
+    if (matrix.scale) {
+        PackPair(out, *matrix.scale);
+    }
+    out.Put(matrix.rotateSkew ? 1 : 0, 1);
+    if (matrix.rotateSkew) {
+        PackPair(out, *matrix.rotateSkew);
+    }
+    PackPair(out, {matrix.translateX, matrix.translateY});
+    out.Align();
+}
 
 void WriteRgb(TagBuffer& out, PackedRgba color);
 void WriteRgba(TagBuffer& out, PackedRgba color);
