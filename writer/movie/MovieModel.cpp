@@ -69,21 +69,24 @@ void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
     }
 }
 
-// A radix sort, the identifier's 16 bits first and then the requested
-// depth's: each pass is stable, so placements of equal keys keep their order
-// of placement.
+// A radix sort, the identifier first and then the requested depth: each
+// pass is stable, so placements of equal keys keep their order of
+// placement. A pass counts only up to the largest digit it meets, since
+// movies use few depths and identifiers.
 void MovieModel::SortIntoDrawingOrder() {
-    constexpr std::size_t kDigitValues = std::size_t{1} << 16;
     m_order.resize(m_placements.size());
     std::iota(m_order.begin(), m_order.end(), 0u);
     m_sortScratch.resize(m_order.size());
-    m_digitStarts.resize(kDigitValues + 1);
     for (const auto digitOf :
          {+[](const Placement& placement) { return placement.characterId; },
           +[](const Placement& placement) { return placement.requestedDepth; }}) {
-        std::fill(m_digitStarts.begin(), m_digitStarts.end(), 0u);
-        for (std::uint32_t placement : m_order) {
-            ++m_digitStarts[std::size_t{digitOf(m_placements[placement])} + 1];
+        std::uint16_t largest = 0;
+        for (const Placement& placement : m_placements) {
+            largest = std::max(largest, digitOf(placement));
+        }
+        m_digitStarts.assign(std::size_t{largest} + 2, 0u);
+        for (const Placement& placement : m_placements) {
+            ++m_digitStarts[std::size_t{digitOf(placement)} + 1];
         }
         std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
         for (std::uint32_t placement : m_order) {
