@@ -1,5 +1,7 @@
 // The main of the benchmarks that draw with Qt: an application on the
 // offscreen platform, so they run without a display.
+#include "common/LargeBlockReuse.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,8 @@
 
 int main(int argumentCount, char** arguments) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Memory as the editor has it, which reloads its movie on every edit.
+    common::KeepLargeBlocksForReuse();
     QGuiApplication application(argumentCount, arguments);
     benchmark::Initialize(&argumentCount, arguments);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 #include "BenchCards.h"
 #include "support/GuiApplication.h"
 
+#include "common/LargeBlockReuse.h"
 #include "editor/app/CardSession.h"
 #include "editor/app/MainForm.h"
 #include "editor/app/UserAsker.h"
@@ -158,4 +159,11 @@ BENCHMARK(TextEditBusyCard)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Memory as the editor has it (see JoyvaneMain).
+int main(int argumentCount, char** arguments) {
+    common::KeepLargeBlocksForReuse();
+    benchmark::Initialize(&argumentCount, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

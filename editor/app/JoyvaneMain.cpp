@@ -5,6 +5,7 @@
 #include "editor/app/MainForm.h"
 #include "editor/app/dialogs/SplashForm.h"
 
+#include "common/LargeBlockReuse.h"
 #include "common/RunningProgram.h"
 #include "viewer/widget/FirstPaintExit.h"
 #include "viewer/widget/MovieSound.h"
@@ -17,6 +18,7 @@
 #include <exception>
 
 int main(int argc, char* argv[]) {
+    common::KeepLargeBlocksForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Joyvane"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
