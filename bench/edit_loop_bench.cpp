@@ -6,6 +6,7 @@
 // and 33 ms (busy). Peak memory is the process's own figure; run one
 // benchmark at a time (--benchmark_filter) for a figure of its own.
 #include "BenchCards.h"
+#include "ProcessMemory.h"
 
 #include "editor/document/CardDocument.h"
 #include "editor/document/ObjectKind.h"
@@ -24,12 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -38,19 +37,6 @@ using namespace joyvane;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 const QSize kPreviewSize(800, 600);
-constexpr double kKilobytesPerMegabyte = 1024;
-
-// The process's resident memory now; 0 where the system does not say.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / kKilobytesPerMegabyte;
-    }
-    return 0;
-}
-
 // One open card in a working folder of its own, with its generation driver.
 class EditedCard {
 public:
@@ -60,7 +46,6 @@ public:
         m_driver = std::make_unique<TFlashCard>(m_document, std::make_unique<QuillotPool>(),
                                                 m_random, m_host);
         m_text = FirstText();
-        m_residentBeforeFirstMovie = ResidentMegabytes();
         m_driver->MakeSwf(Movie());
     }
     ~EditedCard() {
@@ -82,7 +67,6 @@ public:
     }
     void Generate() { m_driver->MakeSwf(Movie()); }
     std::filesystem::path Movie() const { return m_folder / "movie.swf"; }
-    double ResidentBeforeFirstMovie() const { return m_residentBeforeFirstMovie; }
 
 private:
     static std::filesystem::path FreshFolder() {
@@ -108,19 +92,14 @@ private:
     std::unique_ptr<TFlashCard> m_driver;
     std::optional<TXMLObj> m_text;
     bool m_grown = false;
-    double m_residentBeforeFirstMovie = 0;
 };
 
 void OpenBirthday(CardDocument& document) { document.Open(TemplateFolder / "normal.jvd"); }
 void OpenBusy(CardDocument& document) { benchcards::MakeBusyCard(document, TemplateFolder); }
 
-double PeakMegabytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+void ReportPeakMemory(benchmark::State& state) {
+    state.counters["peak_MB"] = benchmemory::PeakMegabytes();
 }
-
-void ReportPeakMemory(benchmark::State& state) { state.counters["peak_MB"] = PeakMegabytes(); }
 
 // The movie read and prepared up to its first frame, and that frame drawn
 // into an image as the preview draws it.
@@ -144,9 +123,6 @@ void Generate(benchmark::State& state, void (*open)(CardDocument&)) {
         card.Generate();
     state.counters["movie_bytes"] = static_cast<double>(std::filesystem::file_size(card.Movie()));
     ReportPeakMemory(state);
-    // What generating added to the open card, at its highest: the figure to
-    // hold against the movie's size.
-    state.counters["generation_MB"] = PeakMegabytes() - card.ResidentBeforeFirstMovie();
 }
 
 void ParseToFirstFrame(benchmark::State& state, void (*open)(CardDocument&)) {

@@ -1,6 +1,7 @@
 // Generation runs on every edit, so the time of one MakeSwf (compiling the
 // open card and writing its movie) is the editor's responsiveness.
 #include "BenchCards.h"
+#include "ProcessMemory.h"
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
@@ -44,9 +45,14 @@ void RunMakeSwf(benchmark::State& state, CardDocument& document, const BenchFold
     HeadlessHost host;
     TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
     const std::filesystem::path movie = folder.Path() / "movie.swf";
+    const double residentBefore = benchmemory::ResidentMegabytes();
     for (auto _ : state)
         driver.MakeSwf(movie);
     state.counters["movie_bytes"] = static_cast<double>(std::filesystem::file_size(movie));
+    // What generating adds to the open card at its highest, to hold against
+    // the movie's size: a figure of its own only for the first benchmark of
+    // the process (--benchmark_filter), since the peak is the process's.
+    state.counters["generation_MB"] = benchmemory::PeakMegabytes() - residentBefore;
 }
 
 void BirthdayTemplate(benchmark::State& state) {
