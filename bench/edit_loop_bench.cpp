@@ -37,6 +37,7 @@ using namespace joyvane;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 const QSize kPreviewSize(800, 600);
+
 // One open card in a working folder of its own, with its generation driver.
 class EditedCard {
 public:
