@@ -1,7 +1,6 @@
 #include "writer/movie/MovieModel.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 #include "writer/movie/ControlTags.h"
@@ -10,7 +9,6 @@
 namespace quillot {
 
 namespace {
-constexpr std::uint32_t kNoPlacement = std::numeric_limits<std::uint32_t>::max();
 
 template <class Item> std::size_t CapacityBytes(const std::vector<Item>& items) {
     return items.capacity() * sizeof(Item);
@@ -43,16 +41,17 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
                             requestedDepth});
 }
 
-std::optional<std::uint32_t> MovieModel::RemovablePlacement(std::uint16_t characterId,
-                                                            TagPosition position) const {
+std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId,
+                                             TagPosition position) const {
     if (m_latestPlacement.size() <= characterId) {
-        return std::nullopt;
+        return kNoPlacement;
     }
+    // An identifier never placed has kNoPlacement there, at the very start.
     const LatestPlacement& latest = m_latestPlacement[characterId];
     // A removal ahead of the placement (in an earlier frame) would take off
     // whatever stands at that depth then.
-    if (latest.placement == kNoPlacement || position < latest.position) {
-        return std::nullopt;
+    if (position < latest.position) {
+        return kNoPlacement;
     }
     return latest.placement;
 }

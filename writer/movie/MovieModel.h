@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "writer/movie/DepthLayers.h"
@@ -32,12 +31,13 @@ public:
     // depth field at `depthPosition` of the frame's bytes.
     void RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
                          TagPosition position, std::size_t depthPosition);
+    static constexpr std::uint32_t kNoPlacement = 0xFFFFFFFF;
     // The character's latest placement, which a removal at `position` takes
-    // away; none when the character was never placed or only later: such a
-    // removal must not be written, since at its depth there may be another
-    // object.
-    std::optional<std::uint32_t> RemovablePlacement(std::uint16_t characterId,
-                                                    TagPosition position) const;
+    // away; kNoPlacement when the character was never placed or only later:
+    // such a removal must not be written, since at its depth there may be
+    // another object. (A plain number: an optional one comes back through
+    // memory, at a cost felt on every removal.)
+    std::uint32_t RemovablePlacement(std::uint16_t characterId, TagPosition position) const;
     // Records a removal of the placement just encoded at `position`. A
     // character removed twice keeps both removals in step.
     void RecordRemoval(std::uint32_t placement, TagPosition position, std::size_t depthPosition);

@@ -28,15 +28,14 @@ void WriterObject::RemoveFromFrame(Frame& frame) {
     }
     MovieModel& movie = frame.Movie();
     const TagPosition position = frame.NextPosition();
-    const std::optional<std::uint32_t> placement =
-        movie.RemovablePlacement(m_characterId, position);
-    if (!placement) {
+    const std::uint32_t placement = movie.RemovablePlacement(m_characterId, position);
+    if (placement == MovieModel::kNoPlacement) {
         return;
     }
     const std::size_t depthPosition =
         WriteRemoveObject(frame.EncodedTags(), m_characterId, m_depth);
     frame.EncodedTagAppended();
-    movie.RecordRemoval(*placement, position, depthPosition);
+    movie.RecordRemoval(placement, position, depthPosition);
 }
 
 } // namespace quillot
