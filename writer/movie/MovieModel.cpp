@@ -68,31 +68,47 @@ void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
     }
 }
 
-// A radix sort, the identifier first and then the requested depth: each
-// pass is stable, so placements of equal keys keep their order of
-// placement. A pass counts only up to the largest digit it meets, since
-// movies use few depths and identifiers.
+// A counting sort on the key (requested depth, identifier): each pass is
+// stable, so placements of equal keys keep their order of placement. Movies
+// use few depths and identifiers, so the counts go only up to the largest
+// key met, in one pass where the key's range is small and else in two, the
+// identifier's and then the depth's.
 void MovieModel::SortIntoDrawingOrder() {
+    constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 17;
+    std::uint16_t largestId = 0;
+    std::uint16_t largestDepth = 0;
+    for (const Placement& placement : m_placements) {
+        largestId = std::max(largestId, placement.characterId);
+        largestDepth = std::max(largestDepth, placement.requestedDepth);
+    }
+    const std::size_t idRange = std::size_t{largestId} + 1;
     m_order.resize(m_placements.size());
     std::iota(m_order.begin(), m_order.end(), 0u);
-    m_sortScratch.resize(m_order.size());
-    for (const auto digitOf :
-         {+[](const Placement& placement) { return placement.characterId; },
-          +[](const Placement& placement) { return placement.requestedDepth; }}) {
-        std::uint16_t largest = 0;
-        for (const Placement& placement : m_placements) {
-            largest = std::max(largest, digitOf(placement));
-        }
-        m_digitStarts.assign(std::size_t{largest} + 2, 0u);
-        for (const Placement& placement : m_placements) {
-            ++m_digitStarts[std::size_t{digitOf(placement)} + 1];
-        }
-        std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
-        for (std::uint32_t placement : m_order) {
-            m_sortScratch[m_digitStarts[digitOf(m_placements[placement])]++] = placement;
-        }
-        m_order.swap(m_sortScratch);
+    if (idRange * (std::size_t{largestDepth} + 1) <= kLargestOnePassRange) {
+        SortPass([idRange](const Placement& placement) {
+            return placement.requestedDepth * idRange + placement.characterId;
+        });
+        return;
     }
+    SortPass([](const Placement& placement) { return std::size_t{placement.characterId}; });
+    SortPass([](const Placement& placement) { return std::size_t{placement.requestedDepth}; });
+}
+
+template <class KeyOf> void MovieModel::SortPass(KeyOf keyOf) {
+    std::size_t largest = 0;
+    for (const Placement& placement : m_placements) {
+        largest = std::max(largest, keyOf(placement));
+    }
+    m_digitStarts.assign(largest + 2, 0u);
+    for (const Placement& placement : m_placements) {
+        ++m_digitStarts[keyOf(placement) + 1];
+    }
+    std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
+    m_sortScratch.resize(m_order.size());
+    for (std::uint32_t placement : m_order) {
+        m_sortScratch[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
+    }
+    m_order.swap(m_sortScratch);
 }
 
 // Numbers the moments of the movie by its tags: a frame's first slot

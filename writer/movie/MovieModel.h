@@ -91,6 +91,8 @@ private:
     // Puts the placements back to front into m_order: by requested depth,
     // then identifier, then order of placement.
     void SortIntoDrawingOrder();
+    // One stable counting pass over m_order by the key `keyOf` gives.
+    template <class KeyOf> void SortPass(KeyOf keyOf);
     // Fills m_depthOf: a depth of its own for every placement while they
     // fit, as earlier movies had; else shared depths for placements that
     // never meet. Returns the largest depth.

@@ -12,24 +12,52 @@ namespace {
 
 constexpr std::int32_t kUnitScale = 0x10000;
 
-struct UnitRotation {
+// The part of a placement matrix that depends on the scales and the turn
+// only: the scales in single precision, the turn's cosine and sine, and the
+// matrix's scale and rotate-skew fields.
+struct LinearPart {
+    float scaleX;
+    float scaleY;
     double cosine;
     double sine;
+    FixedPair scale;
+    FixedPair rotateSkew;
 };
 
-// The sine and cosine of a turn in degrees × 65536. A turn of zero needs
-// neither; placements in a row mostly share their turn (a frame of a
-// rotating effect), so the last one computed is kept.
-UnitRotation RotationOf(std::int32_t degrees16_16) {
-    if (degrees16_16 == 0) {
-        return {1.0, 0.0};
+struct LinearKey {
+    std::int32_t scaleX16_16;
+    std::int32_t scaleY16_16;
+    std::int32_t degrees16_16;
+    bool operator==(const LinearKey&) const = default;
+};
+
+LinearPart ComputeLinearPart(const LinearKey& key) {
+    LinearPart part{};
+    part.scaleX = static_cast<float>(key.scaleX16_16 / 65536.0);
+    part.scaleY = static_cast<float>(key.scaleY16_16 / 65536.0);
+    part.cosine = 1.0;
+    part.sine = 0.0;
+    if (key.degrees16_16 != 0) {
+        const double theta = key.degrees16_16 / 65536.0 * (std::numbers::pi / 180.0);
+        part.cosine = std::cos(theta);
+        part.sine = std::sin(theta);
     }
-    thread_local std::int32_t lastTurn = 0;
-    thread_local UnitRotation last{1.0, 0.0};
-    if (degrees16_16 != lastTurn) {
-        const double theta = degrees16_16 / 65536.0 * (std::numbers::pi / 180.0);
-        last = {std::cos(theta), std::sin(theta)};
-        lastTurn = degrees16_16;
+    part.scale = {ClampToField(static_cast<std::int64_t>(part.scaleX * part.cosine * 65536.0)),
+                  ClampToField(static_cast<std::int64_t>(part.scaleY * part.cosine * 65536.0))};
+    part.rotateSkew = {ClampToField(static_cast<std::int64_t>(part.scaleX * part.sine * 65536.0)),
+                       ClampToField(static_cast<std::int64_t>(-part.scaleY * part.sine * 65536.0))};
+    return part;
+}
+
+// Placements in a row mostly share their scales and turn (the characters of
+// a text in one frame of an effect), so the last part computed is kept. It
+// starts as the unit scale without a turn.
+const LinearPart& LinearPartOf(const LinearKey& key) {
+    thread_local LinearKey lastKey{kUnitScale, kUnitScale, 0};
+    thread_local LinearPart last{1.0F, 1.0F, 1.0, 0.0, {kUnitScale, kUnitScale}, {0, 0}};
+    if (!(key == lastKey)) {
+        last = ComputeLinearPart(key);
+        lastKey = key;
     }
     return last;
 }
@@ -201,25 +229,20 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
         static_cast<std::int32_t>((static_cast<double>(m_bounds.xmin) + m_bounds.xmax) * 0.5);
     const auto centerY =
         static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
-    const float scaleX = static_cast<float>(m_scaleX / 65536.0);
-    const float scaleY = static_cast<float>(m_scaleY / 65536.0);
-    const auto [cosine, sine] = RotationOf(m_rotation);
-    const auto rotatedX = static_cast<float>(cosine * centerX - sine * centerY);
-    const auto rotatedY = static_cast<float>(sine * centerX + cosine * centerY);
+    const LinearPart& linear = LinearPartOf({m_scaleX, m_scaleY, m_rotation});
+    const auto rotatedX = static_cast<float>(linear.cosine * centerX - linear.sine * centerY);
+    const auto rotatedY = static_cast<float>(linear.sine * centerX + linear.cosine * centerY);
 
     // Filled in place: a matrix built beside the result and then copied in
     // reads back its fields before their stores are done.
     std::optional<SwfMatrix> result(std::in_place);
     SwfMatrix& matrix = *result;
-    matrix.scale = FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * cosine * 65536.0)),
-                             ClampToField(static_cast<std::int64_t>(scaleY * cosine * 65536.0))};
-    matrix.rotateSkew =
-        FixedPair{ClampToField(static_cast<std::int64_t>(scaleX * sine * 65536.0)),
-                  ClampToField(static_cast<std::int64_t>(-scaleY * sine * 65536.0))};
+    matrix.scale = linear.scale;
+    matrix.rotateSkew = linear.rotateSkew;
     matrix.translateX = ClampToField(static_cast<std::int64_t>(m_translateX) + centerX -
-                                     static_cast<std::int64_t>(scaleX * rotatedX));
+                                     static_cast<std::int64_t>(linear.scaleX * rotatedX));
     matrix.translateY = ClampToField(static_cast<std::int64_t>(m_translateY) + centerY -
-                                     static_cast<std::int64_t>(scaleY * rotatedY));
+                                     static_cast<std::int64_t>(linear.scaleY * rotatedY));
     return result;
 }
 
