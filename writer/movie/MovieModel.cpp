@@ -15,17 +15,12 @@ template <class Item> std::size_t CapacityBytes(const std::vector<Item>& items) 
 }
 } // namespace
 
-Frame& MovieModel::GetFrame(int index) {
-    const auto wanted = static_cast<std::size_t>(index);
-    if (m_frames.size() <= wanted) {
-        const std::size_t grown = wanted + 8;
-        m_frames.reserve(grown);
-        while (m_frames.size() < grown) {
-            m_frames.push_back(std::make_unique<Frame>(*this, static_cast<int>(m_frames.size())));
-        }
+void MovieModel::AddFramesBeyond(std::size_t index) {
+    const std::size_t grown = index + 8;
+    m_frames.reserve(grown);
+    while (m_frames.size() < grown) {
+        m_frames.push_back(std::make_unique<Frame>(*this, static_cast<int>(m_frames.size())));
     }
-    m_frameCount = std::max(m_frameCount, index + 1);
-    return *m_frames[wanted];
 }
 
 void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,8 +24,16 @@ public:
         std::int32_t frameRate = 12;
     };
 
-    // Precondition: 0 <= index < kMaxFrameCount.
-    Frame& GetFrame(int index);
+    // Precondition: 0 <= index < kMaxFrameCount. Inline, since every
+    // placement and removal asks for its frame.
+    Frame& GetFrame(int index) {
+        const auto wanted = static_cast<std::size_t>(index);
+        if (wanted >= m_frames.size()) {
+            AddFramesBeyond(wanted);
+        }
+        m_frameCount = std::max(m_frameCount, index + 1);
+        return *m_frames[wanted];
+    }
     int FrameCount() const { return m_frameCount; }
 
     // Records a placement just encoded into the frame at `position`, its
@@ -69,6 +78,9 @@ public:
     Stage stage;
 
 private:
+    // Adds empty frames up to `index` and a few more.
+    void AddFramesBeyond(std::size_t index);
+
     static constexpr std::uint16_t kNotRemoved = 0xFFFF;
     static_assert(kMaxFrameCount <= kNotRemoved, "frame numbers stay below the mark");
 
