@@ -1,7 +1,5 @@
 #include "writer/movie/PlacementTags.h"
 
-#include <array>
-
 namespace quillot {
 
 namespace {
@@ -23,33 +21,33 @@ void PutU16(std::uint8_t* at, std::uint16_t value) {
 }
 } // namespace
 
-// The tag is put together on the stack and appended in one piece.
+// The tag is put together in place at the end of the buffer.
 std::size_t WritePlaceObject2(TagBuffer& out, std::uint16_t depth, std::uint16_t characterId,
                               const SwfMatrix* matrix) {
     constexpr std::size_t kFieldsEnd = kShortHeaderLength + kPlacementFieldsLength;
-    BitPacker<kFieldsEnd + kLargestMatrixBytes> tag;
-    tag.SkipBytes(kFieldsEnd);
-    if (matrix != nullptr) {
-        PackMatrix(tag, *matrix);
-    }
-    const std::size_t length = tag.Size() - kShortHeaderLength;
-    PutU16(tag.Data(), static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
-    tag.Data()[kShortHeaderLength] = matrix != nullptr ? kHasCharacter | kHasMatrix : kHasCharacter;
-    PutU16(tag.Data() + kDepthOffset, depth);
-    PutU16(tag.Data() + kDepthOffset + 2, characterId);
+    constexpr std::size_t kLongest = kFieldsEnd + kLargestMatrixBytes;
     const std::size_t start = out.Bytes().size();
-    out.WriteBytes(tag.Data(), tag.Size());
+    std::uint8_t* tag = out.AppendSpace(kLongest);
+    BitPacker packedMatrix(tag + kFieldsEnd, kLargestMatrixBytes);
+    if (matrix != nullptr) {
+        PackMatrix(packedMatrix, *matrix);
+    }
+    const std::size_t length = kPlacementFieldsLength + packedMatrix.Size();
+    PutU16(tag, static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
+    tag[kShortHeaderLength] = matrix != nullptr ? kHasCharacter | kHasMatrix : kHasCharacter;
+    PutU16(tag + kDepthOffset, depth);
+    PutU16(tag + kDepthOffset + 2, characterId);
+    out.Shrink(kLongest - kShortHeaderLength - length);
     return start + kDepthOffset;
 }
 
 std::size_t WriteRemoveObject(TagBuffer& out, std::uint16_t characterId, std::uint16_t depth) {
     constexpr std::size_t kBodyLength = 4;
-    std::array<std::uint8_t, kShortHeaderLength + kBodyLength> tag;
-    PutU16(tag.data(), static_cast<std::uint16_t>((kRemoveObjectCode << 6) | kBodyLength));
-    PutU16(tag.data() + kShortHeaderLength, characterId);
-    PutU16(tag.data() + kShortHeaderLength + 2, depth);
     const std::size_t start = out.Bytes().size();
-    out.WriteBytes(tag.data(), tag.size());
+    std::uint8_t* tag = out.AppendSpace(kShortHeaderLength + kBodyLength);
+    PutU16(tag, static_cast<std::uint16_t>((kRemoveObjectCode << 6) | kBodyLength));
+    PutU16(tag + kShortHeaderLength, characterId);
+    PutU16(tag + kShortHeaderLength + 2, depth);
     return start + kShortHeaderLength + 2;
 }
 

@@ -1,6 +1,7 @@
 #include "writer/movie/Records.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 
@@ -31,9 +32,10 @@ void WriteRect(TagBuffer& out, const SwfRect& rect) {
 }
 
 void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {
-    BitPacker<kLargestMatrixBytes> packed;
+    std::array<std::uint8_t, kLargestMatrixBytes> bytes;
+    BitPacker packed(bytes.data(), bytes.size());
     PackMatrix(packed, matrix);
-    out.WriteBytes(packed.Data(), packed.Size());
+    out.WriteBytes(bytes.data(), packed.Size());
 }
 
 } // namespace quillot

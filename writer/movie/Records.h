@@ -70,7 +70,7 @@ inline int SignedBitsFor(std::initializer_list<std::int64_t> values) {
 // The longest matrix: three flags and bit counts and six 31-bit fields.
 inline constexpr std::size_t kLargestMatrixBytes = 26;
 
-template <std::size_t Capacity> void PackPair(BitPacker<Capacity>& out, const FixedPair& pair) {
+inline void PackPair(BitPacker& out, const FixedPair& pair) {
     constexpr int kBitCountBits = 5;
     const std::int32_t first = ClampToField(pair.first);
     const std::int32_t second = ClampToField(pair.second);
@@ -80,9 +80,9 @@ template <std::size_t Capacity> void PackPair(BitPacker<Capacity>& out, const Fi
     out.Put(static_cast<std::uint32_t>(second), bits);
 }
 
-// Packs a matrix record, aligned at its end, after whatever `out` holds:
-// `Capacity` leaves room for kLargestMatrixBytes after it.
-template <std::size_t Capacity> void PackMatrix(BitPacker<Capacity>& out, const SwfMatrix& matrix) {
+// Packs a matrix record, aligned at its end, after whatever `out` holds;
+// `out` has room for kLargestMatrixBytes more.
+inline void PackMatrix(BitPacker& out, const SwfMatrix& matrix) {
     const bool identity =
         !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
     if (identity) {

@@ -31,6 +31,15 @@ public:
     void WriteU16(std::uint16_t value);
     void WriteU32(std::uint32_t value);
     void WriteBytes(const void* data, std::size_t size);
+    // Appends `size` bytes for the caller to fill in at once through the
+    // returned pointer, valid until the next write; `Shrink` then gives back
+    // what a record of varying length did not use. Precondition: aligned.
+    std::uint8_t* AppendSpace(std::size_t size) {
+        const std::size_t end = m_bytes.size();
+        m_bytes.resize(end + size);
+        return m_bytes.data() + end;
+    }
+    void Shrink(std::size_t unused) { m_bytes.resize(m_bytes.size() - unused); }
     // Writes the string's bytes followed by a terminating zero byte.
     void WriteString(std::string_view text);
     // Stores a pending partial byte, its unused low bits zero.
