@@ -22,34 +22,16 @@ void DepthLayering::Reset(std::size_t slotCount) {
     StartRun(0, slotCount, -1);
 }
 
+// One walk over the runs the span meets finds their highest depth and merges
+// them into one run of the new depth.
 int DepthLayering::Place(SlotSpan span) {
-    const int depth = Highest(span.from, span.to) + 1;
-    Cover(span.from, span.to, depth);
-    return depth;
-}
-
-std::size_t DepthLayering::CapacityBytes() const {
-    return (m_starts.capacity() + m_startWords.capacity()) * sizeof(std::uint64_t) +
-           m_slotCapacity * (sizeof(std::uint32_t) + sizeof(int));
-}
-
-int DepthLayering::Highest(std::size_t from, std::size_t to) const {
+    const std::size_t from = span.from;
+    const std::size_t to = span.to;
     if (from >= to) {
-        return -1;
-    }
-    std::size_t run = RunContaining(from);
-    int highest = m_depth[run];
-    for (run = m_end[run]; run < to; run = m_end[run]) {
-        highest = std::max(highest, m_depth[run]);
-    }
-    return highest;
-}
-
-void DepthLayering::Cover(std::size_t from, std::size_t to, int depth) {
-    if (from >= to) {
-        return;
+        return 0;
     }
     const std::size_t first = RunContaining(from);
+    int highest = m_depth[first];
     if (first < from) {
         StartRun(from, m_end[first], m_depth[first]);
         m_end[first] = static_cast<std::uint32_t>(from);
@@ -58,6 +40,7 @@ void DepthLayering::Cover(std::size_t from, std::size_t to, int depth) {
     std::size_t end = m_end[from];
     while (end < to) {
         lastDepth = m_depth[end];
+        highest = std::max(highest, lastDepth);
         const std::size_t next = m_end[end];
         ClearStart(end);
         end = next;
@@ -65,8 +48,15 @@ void DepthLayering::Cover(std::size_t from, std::size_t to, int depth) {
     if (end > to) {
         StartRun(to, end, lastDepth);
     }
+    const int depth = highest + 1;
     m_end[from] = static_cast<std::uint32_t>(to);
     m_depth[from] = depth;
+    return depth;
+}
+
+std::size_t DepthLayering::CapacityBytes() const {
+    return (m_starts.capacity() + m_startWords.capacity()) * sizeof(std::uint64_t) +
+           m_slotCapacity * (sizeof(std::uint32_t) + sizeof(int));
 }
 
 void DepthLayering::StartRun(std::size_t slot, std::size_t end, int depth) {

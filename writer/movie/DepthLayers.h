@@ -39,9 +39,6 @@ public:
 private:
     static constexpr std::size_t kWordBits = 64;
 
-    int Highest(std::size_t from, std::size_t to) const;
-    // Precondition: `depth` is above every depth in [from, to).
-    void Cover(std::size_t from, std::size_t to, int depth);
     void StartRun(std::size_t slot, std::size_t end, int depth);
     void MarkStart(std::size_t slot);
     void ClearStart(std::size_t slot);

@@ -74,7 +74,13 @@ inline void PackPair(BitPacker& out, const FixedPair& pair) {
     constexpr int kBitCountBits = 5;
     const std::int32_t first = ClampToField(pair.first);
     const std::int32_t second = ClampToField(pair.second);
-    const int bits = SignedBitsFor({first, second});
+    // SignedBitsFor({first, second}): the larger magnitude has the bit width
+    // of both magnitudes or-ed together.
+    const auto magnitude = [](std::int32_t value) {
+        return value < 0 ? 0U - static_cast<std::uint32_t>(value)
+                         : static_cast<std::uint32_t>(value);
+    };
+    const int bits = std::bit_width(magnitude(first) | magnitude(second)) + 1;
     out.Put(static_cast<std::uint32_t>(bits), kBitCountBits);
     out.Put(static_cast<std::uint32_t>(first), bits);
     out.Put(static_cast<std::uint32_t>(second), bits);

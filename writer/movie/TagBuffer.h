@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -55,7 +56,14 @@ public:
 
     // Overwrite complete bytes written earlier, at `position`: fields whose
     // value is known only later (lengths, depths).
-    void PatchU16(std::size_t position, std::uint16_t value);
+    void PatchU16(std::size_t position, std::uint16_t value) {
+        if (m_pendingCount >= 8) {
+            StoreCompleteBytes();
+        }
+        assert(position + 2 <= m_bytes.size());
+        m_bytes[position] = static_cast<std::uint8_t>(value);
+        m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
     void PatchU32(std::size_t position, std::uint32_t value);
 
     void AppendBuffer(const TagBuffer& other);
