@@ -69,7 +69,7 @@ void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
 // key met, in one pass where the key's range is small and else in two, the
 // identifier's and then the depth's.
 void MovieModel::SortIntoDrawingOrder() {
-    constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 17;
+    constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 19;
     std::uint16_t largestId = 0;
     std::uint16_t largestDepth = 0;
     for (const Placement& placement : m_placements) {

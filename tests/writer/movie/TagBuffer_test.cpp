@@ -58,6 +58,42 @@ TEST(TagBuffer, SplicesExternalBlocksWithoutCopyingThemIn) {
     EXPECT_EQ(file.Flatten(), (Bytes{0, 1, 9, 9, 9, 2}));
 }
 
+// A tag written in place gets the header its body's length asks for, and
+// blocks inside the body move with it when the short header takes less room.
+TEST(TagBuffer, TagsWrittenInPlaceGetTheirHeaderAfterwards) {
+    const Bytes payload(5, 7);
+    struct Case {
+        std::size_t bodyBytes;
+        bool withBlock;
+        Bytes expectedStart;
+    };
+    for (const Case& c :
+         {Case{0, false, {0xAA, 0x00, 0x01}}, Case{3, true, {0xAA, 0x09, 0x01}},
+          Case{62, false, {0xAA, 0x3E, 0x01}}, Case{63, false, {0xAA, 0x3F, 0x01, 63, 0, 0, 0}},
+          Case{60, true, {0xAA, 0x3F, 0x01, 66, 0, 0, 0}}}) {
+        TagBuffer buffer;
+        buffer.WriteU8(0xAA);
+        const std::size_t tag = buffer.OpenTag();
+        for (std::size_t i = 0; i < c.bodyBytes; ++i) {
+            buffer.WriteU8(static_cast<std::uint8_t>(i));
+        }
+        if (c.withBlock) {
+            buffer.AddExternalBlock(payload.data(), payload.size());
+            buffer.WriteU8(0xEE);
+        }
+        buffer.CloseTag(tag, 4);
+        Bytes expected = c.expectedStart;
+        for (std::size_t i = 0; i < c.bodyBytes; ++i) {
+            expected.push_back(static_cast<std::uint8_t>(i));
+        }
+        if (c.withBlock) {
+            expected.insert(expected.end(), payload.begin(), payload.end());
+            expected.push_back(0xEE);
+        }
+        EXPECT_EQ(buffer.Flatten(), expected) << c.bodyBytes << " bytes in the body";
+    }
+}
+
 #ifndef NDEBUG
 // Debug builds stop at a value cut to its field instead of writing a corrupt
 // record; the edges of each range still pass.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -287,6 +288,62 @@ TEST(swfMovie, PlacementsBeyondTheDepthRangeShareDepthsInOrder) {
         }
     }
     EXPECT_EQ(stage.size(), static_cast<std::size_t>(kObjects));
+}
+
+// A few turning, growing shapes coming and going over some frames.
+Bytes SmallMovingMovie() {
+    swfMovie movie;
+    swfObject shapes[3];
+    for (int i = 0; i < 3; ++i) {
+        shapes[i].MakeRectangle(0, 0, 100 + 40 * i, 60);
+        shapes[i].SetDepth(3 - i);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        movie.GotoFrame(frame);
+        for (int i = 0; i < 3; ++i) {
+            if (frame > 0 && (frame + i) % 2 == 0) {
+                movie.RemoveObject(&shapes[i]);
+            }
+            shapes[i].Translate(frame * 100 + i, -frame * 30);
+            shapes[i].Rotate(frame * i * 0x48000);
+            shapes[i].Scale(0x10000 + frame * 0x800, 0x10000 - i * 0x400);
+            movie.AddObject(&shapes[i]);
+        }
+    }
+    return test::WriteMovieBytes(movie);
+}
+
+// A movie that shares depths, so that every part of the model's memory is
+// used, and more of it than the small movie needs.
+void WriteLargeMovie() {
+    constexpr int kObjects = 40, kFrames = 2000;
+    swfMovie movie;
+    movie.SetSize(20000, 15000);
+    movie.SetFrameRate(30);
+    swfObject objects[kObjects];
+    for (int i = 0; i < kObjects; ++i) {
+        objects[i].MakeRectangle(0, 0, 10 + i, 10);
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        movie.GotoFrame(frame);
+        for (auto& object : objects) {
+            if (frame > 0) {
+                movie.RemoveObject(&object);
+            }
+            object.Translate(frame, frame);
+            movie.AddObject(&object);
+        }
+    }
+    test::WriteMovieBytes(movie);
+}
+
+// A movie keeps the emptied model of the movie before it, on the same
+// thread, with its memory: nothing of the earlier movie may show.
+TEST(swfMovie, AMovieAfterALargerOneHasItsOwnBytes) {
+    Bytes fresh;
+    std::thread([&fresh] { fresh = SmallMovingMovie(); }).join();
+    WriteLargeMovie();
+    EXPECT_EQ(SmallMovingMovie(), fresh);
 }
 
 TEST(swfMovie, MakeMovieWritesAFreshFileInTheTemporaryFolder) {
