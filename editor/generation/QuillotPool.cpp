@@ -32,8 +32,9 @@ QuillotPool::QuillotPool() : m_movie(std::make_unique<quillot::swfMovie>()) {}
 // leaves frames behind that the writer only drops when it writes them.
 void QuillotPool::CallNewMovie() { m_movie = std::make_unique<quillot::swfMovie>(); }
 
+// Pool objects are the enumeration's five values, numbered from 1.
 quillot::swfObject& QuillotPool::Object(PoolObject object) {
-    return m_objects.at(static_cast<std::size_t>(object) - 1);
+    return m_objects[static_cast<std::size_t>(object) - 1];
 }
 
 void QuillotPool::CallSetSize(std::int32_t cx, std::int32_t cy) {
