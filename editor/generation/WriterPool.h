@@ -10,8 +10,8 @@ namespace joyvane {
 
 // The writer as the compilers see it: one movie and the five pool objects.
 // The public operations take the numbers as the compilers compute them
-// (reals for integer arguments, wide integers for bytes) and convert them,
-// here and only here, before the writer is called; a value that does not fit
+// (reals for integer arguments, wide integers for bytes) and convert them
+// before the writer is called; a value that does not fit
 // throws ArgumentError and the writer is not called. A refused operation
 // throws WriterError.
 //
@@ -56,6 +56,13 @@ public:
     // 16.16 fixed point factors.
     void Scale(PoolObject object, double scaleX, double scaleY);
     void SetDepth(PoolObject object, double depth);
+    // The same operations for numbers a compiler has converted already, with
+    // WriterInteger, once for many placements; they reach the writer as they
+    // are.
+    void Rotate(PoolObject object, std::int32_t angle) { CallRotate(object, angle); }
+    void Scale(PoolObject object, std::int32_t scaleX, std::int32_t scaleY) {
+        CallScale(object, scaleX, scaleY);
+    }
     void MakePicture(PoolObject object, double xmin, double ymin, double xmax, double ymax,
                      double bitmapWidth, double bitmapHeight, const std::string& file);
     void MakeSound(PoolObject object, const std::string& file) { CallMakeSound(object, file); }
