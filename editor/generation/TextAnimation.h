@@ -2,6 +2,7 @@
 
 #include "editor/generation/TextRun.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include "editor/generation/TextEffect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -14,9 +14,9 @@ namespace joyvane {
 // The writer as the compilers see it: one movie and the five pool objects.
 // The public operations take the numbers as the compilers compute them
 // (reals for integer arguments, wide integers for bytes) and convert them
-// before the writer is called; a value that does not fit
-// throws ArgumentError and the writer is not called. A refused operation
-// throws WriterError.
+// before the writer is called, unless a compiler hands over numbers it has
+// converted itself; a value that does not fit throws ArgumentError and the
+// writer is not called. A refused operation throws WriterError.
 //
 // Implementations supply the converted calls: the writer library itself, or
 // a recorder in tests.
