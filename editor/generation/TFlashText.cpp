@@ -95,8 +95,7 @@ void TFlashText::RunWholeString(const TextEffect& effect, TextAnimation& animati
     // Frames before 0 show nothing, so a run is entered at frame 0 at the earliest.
     const std::int64_t first = std::max<std::int64_t>(0, -start);
     const std::int64_t last = std::min(length - 1, kLastMovieFrame - start);
-    const TextRun run(static_cast<std::int32_t>(length), first, last, Parameters(effect),
-                      effect.offset, BaseScale());
+    const TextRun run(length, first, last, Parameters(effect), effect.offset, BaseScale());
     animation.Run(run, {static_cast<double>(start), WholeStringX(), LineY(), 0});
     if (effect.removeLast && last == length - 1 && first <= last)
         m_context.pool.RemoveObject(kTextObject);

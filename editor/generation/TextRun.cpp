@@ -16,12 +16,12 @@ constexpr double kFullTurn = 65536.0 * 360.0;
 } // namespace
 
 // A colour period longer than the run draws on its last frame.
-TextRun::TextRun(std::int32_t length, std::int64_t first, std::int64_t last,
+TextRun::TextRun(std::int64_t length, std::int64_t first, std::int64_t last,
                  const TextParameters& parameters, TextOffset offset, double baseScale)
     : m_length(length), m_parameters(parameters), m_offset(offset), m_baseScale(baseScale),
       m_first(first) {
     if (m_length < m_parameters.color)
-        m_parameters.color = m_length;
+        m_parameters.color = static_cast<std::int32_t>(m_length);
     if (last >= first)
         m_frames.reserve(static_cast<std::size_t>(last - first + 1));
     for (std::int64_t index = first; index <= last; ++index)
@@ -40,7 +40,7 @@ TextRunFrame TextRun::MakeFrame(std::int64_t index) const {
 // A positive scale grows the text to that many times its size over the run;
 // a negative one shrinks it from about 1 - scale times down to its size.
 double TextRun::Scale(double step) const {
-    const double length = m_length;
+    const double length = static_cast<double>(m_length);
     if (m_parameters.scale > 0)
         return m_parameters.scale / length * step * m_baseScale * kFixedOne;
     if (m_parameters.scale < 0)
@@ -75,14 +75,15 @@ void TextRun::SetOffset(TextRunFrame& frame, std::int64_t index) const {
         frame.offsetX = 300 * 2 - 50 * j;
         return;
     case TextOffset::Sin:
-        frame.offsetX = RoundHalfToEven(300 * std::sin(100.0 / m_length * (j + 1.0)));
+        frame.offsetX =
+            RoundHalfToEven(300 * std::sin(100.0 / static_cast<double>(m_length) * (j + 1.0)));
         frame.offsetY = frame.offsetX;
         return;
     }
 }
 
 std::int64_t TextRun::Opacity(double step) const {
-    const double length = m_length;
+    const double length = static_cast<double>(m_length);
     if (m_parameters.alpha > 0)
         return static_cast<std::int64_t>(RoundHalfToEven(m_parameters.alpha / length * step));
     if (m_parameters.alpha < 0)

@@ -36,16 +36,17 @@ struct TextRunFrame {
 };
 
 // The frames of one run of a text effect, worked out once per text and
-// shared by every character that runs it. A run is `length` frames long, but
-// only the frames `first` to `last` are placed; the numbers of the others are
-// never converted, so they cannot refuse the run.
+// shared by every character that runs it. A run is `length` frames long (up
+// to 2^31, a document's longest speed plus one), but only the frames `first`
+// to `last` are placed; the numbers of the others are never converted, so
+// they cannot refuse the run.
 //
 // The text keeps its font size through a run without a scale and stays
 // opaque through one without an alpha: every run of a text has the same
 // parameters, except Heart Beat's, which both scale.
 class TextRun {
 public:
-    TextRun(std::int32_t length, std::int64_t first, std::int64_t last,
+    TextRun(std::int64_t length, std::int64_t first, std::int64_t last,
             const TextParameters& parameters, TextOffset offset, double baseScale);
 
     std::int64_t First() const { return m_first; }
@@ -63,7 +64,7 @@ private:
     std::int64_t Opacity(double step) const;
     bool DrawsColour(std::int64_t index) const;
 
-    std::int32_t m_length;
+    std::int64_t m_length;
     TextParameters m_parameters;
     TextOffset m_offset;
     double m_baseScale;

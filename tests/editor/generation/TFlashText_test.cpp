@@ -319,6 +319,18 @@ TEST(TFlashText, RunIsCutWhereTheMovieEnds) {
     EXPECT_EQ(card.pool->RemovedFrames(kText).size(), 4u);
 }
 
+// The longest run a document can ask for is 2^31 frames, one more than a
+// 32-bit count holds; it still turns forwards, a little more each frame.
+TEST(TFlashText, TheLongestRunTurnsForwards) {
+    TextFields fields;
+    fields.start = 65530;
+    fields.speed = 2147483647;
+    fields.rotate = 1000;
+    TextCard card(fields);
+    card.MakeSwf();
+    EXPECT_THAT(FirstNumbers(*card.pool, "Rotate"), ElementsAre(11, 22, 33, 44, 55));
+}
+
 // A shrinking text's first frames have the largest scales; when they lie
 // before frame 0 they are never placed, so their numbers cannot refuse the
 // text even though they do not fit the writer.
