@@ -25,16 +25,12 @@ std::string PlainNumber(double value) {
 
 } // namespace
 
-std::int32_t WriterInteger(double value) {
-    if (const auto integer = quillot::IntegerArgument<std::int32_t>(value))
-        return *integer;
+void RefuseWriterInteger(double value) {
     throw ArgumentError("The number " + PlainNumber(value) +
                         " does not fit a 32-bit integer argument (-2147483648 to 2147483647).");
 }
 
-std::uint8_t WriterByte(std::int64_t value) {
-    if (const auto byte = quillot::IntegerArgument<std::uint8_t>(value))
-        return *byte;
+void RefuseWriterByte(std::int64_t value) {
     throw ArgumentError("The number " + std::to_string(value) +
                         " does not fit a byte argument (0 to 255).");
 }

@@ -10,9 +10,8 @@ namespace {
 
 // The writer's own reason names the file and what is wrong with it; the code
 // is the last resort for failures it has no words for.
-void Check(quillot::HRESULT result, const char* operation, const std::string& reason = {}) {
-    if (quillot::Succeeded(result))
-        return;
+[[noreturn]] void Refuse(quillot::HRESULT result, const char* operation,
+                         const std::string& reason) {
     if (!reason.empty())
         throw WriterError(reason);
     char code[16];
@@ -20,8 +19,16 @@ void Check(quillot::HRESULT result, const char* operation, const std::string& re
     throw WriterError(std::string("The writer refused ") + operation + " (error " + code + ").");
 }
 
+// The checks run on every writer call, so they build no string unless the
+// call failed.
+void Check(quillot::HRESULT result, const char* operation) {
+    if (quillot::Failed(result))
+        Refuse(result, operation, {});
+}
+
 void Check(quillot::HRESULT result, const char* operation, const quillot::swfObject& object) {
-    Check(result, operation, object.LastError());
+    if (quillot::Failed(result))
+        Refuse(result, operation, object.LastError());
 }
 
 } // namespace
@@ -31,10 +38,6 @@ QuillotPool::QuillotPool() : m_movie(std::make_unique<quillot::swfMovie>()) {}
 // A fresh movie rather than an emptied one: a generation aborted half-way
 // leaves frames behind that the writer only drops when it writes them.
 void QuillotPool::CallNewMovie() { m_movie = std::make_unique<quillot::swfMovie>(); }
-
-quillot::swfObject& QuillotPool::Object(PoolObject object) {
-    return m_objects.at(static_cast<std::size_t>(object) - 1);
-}
 
 void QuillotPool::CallSetSize(std::int32_t cx, std::int32_t cy) {
     Check(m_movie->SetSize(cx, cy), "SetSize");

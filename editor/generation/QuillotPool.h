@@ -44,7 +44,10 @@ protected:
                                   const std::string& text) override;
 
 private:
-    quillot::swfObject& Object(PoolObject object);
+    // Pool objects are the enumeration's five values, numbered from 1.
+    quillot::swfObject& Object(PoolObject object) {
+        return m_objects[static_cast<std::size_t>(object) - 1];
+    }
 
     std::unique_ptr<quillot::swfMovie> m_movie;
     std::array<quillot::swfObject, 5> m_objects;

@@ -64,7 +64,7 @@ void TFlashText::CompileStep() {
         return;
     const TextAnimation::Colour colour{m_fontColor & 0xFF, (m_fontColor >> 8) & 0xFF,
                                        (m_fontColor >> 16) & 0xFF};
-    TextAnimation animation(m_context.pool, m_context.random, BaseScale(), colour);
+    TextAnimation animation(m_context.pool, m_context.random, colour);
     if (effect->heartBeat)
         RunHeartBeat(*effect, characters, animation);
     else if (effect->mode == GlyphMode::PerCharacter)
@@ -90,38 +90,32 @@ std::int32_t TFlashText::Speed(const TextEffect& effect) const {
 // the closing removal to take away.
 void TFlashText::RunWholeString(const TextEffect& effect, TextAnimation& animation) {
     m_glyphs.SetUpWholeString(m_context.pool, m_fontName, m_content);
-    TextParameters parameters = Parameters(effect);
     const std::int64_t length = std::int64_t{Speed(effect)} + 1;
     const std::int64_t start = m_startTime;
     // Frames before 0 show nothing, so a run is entered at frame 0 at the earliest.
     const std::int64_t first = std::max<std::int64_t>(0, -start);
     const std::int64_t last = std::min(length - 1, kLastMovieFrame - start);
-    for (std::int64_t index = first; index <= last; ++index) {
-        animation.Step({static_cast<std::int32_t>(length), index,
-                        static_cast<double>(start + index), WholeStringX(), LineY(), 0},
-                       parameters, effect.offset);
-    }
+    const TextRun run(length, first, last, Parameters(effect), effect.offset, BaseScale());
+    animation.Run(run, {static_cast<double>(start), WholeStringX(), LineY(), 0});
     if (effect.removeLast && last == length - 1 && first <= last)
         m_context.pool.RemoveObject(kTextObject);
     const std::int64_t shown = std::max<std::int64_t>(0, last - first + 1);
     m_context.pool.CountPlacementsOutsideMovie(std::max<std::int64_t>(0, length) - shown);
 }
 
+// Every character runs the same frames, so the run is worked out once.
 void TFlashText::RunPerCharacter(const TextEffect& effect,
                                  const std::vector<std::string>& characters,
                                  TextAnimation& animation) {
     m_glyphs.SplitIntoCharacters(m_context.pool, m_fontName, characters);
-    TextParameters parameters = Parameters(effect);
     const std::int32_t length = Speed(effect) + 1;
+    const TextRun run(length, 0, length - 1, Parameters(effect), effect.offset, BaseScale());
+    const double y = LineY();
     for (std::size_t character = 0; character < characters.size(); ++character) {
         m_glyphs.MakeCharacterText(m_context.pool, character);
         animation.NewText();
         const double start = m_startTime + effect.stagger * static_cast<double>(character);
-        for (std::int32_t index = 0; index < length; ++index) {
-            animation.Step(
-                {length, index, start + index, CharacterX(character), LineY(), character},
-                parameters, effect.offset);
-        }
+        animation.Run(run, {start, CharacterX(character), y, character});
     }
 }
 
@@ -131,22 +125,20 @@ void TFlashText::RunPerCharacter(const TextEffect& effect,
 void TFlashText::RunHeartBeat(const TextEffect& effect, const std::vector<std::string>& characters,
                               TextAnimation& animation) {
     m_glyphs.SplitIntoCharacters(m_context.pool, m_fontName, characters);
-    TextParameters parameters = Parameters(effect);
     const std::int32_t length = static_cast<std::int32_t>(RoundHalfToEven(Speed(effect) / 2.0)) + 1;
+    TextParameters parameters = Parameters(effect);
+    parameters.scale = 2;
+    const TextRun growing(length, 0, length - 1, parameters, effect.offset, BaseScale());
+    parameters.scale = -2;
+    const TextRun shrinking(length, 0, length - 1, parameters, effect.offset, BaseScale());
+    const double y = LineY();
     for (std::size_t character = 0; character < characters.size(); ++character) {
         m_glyphs.MakeCharacterText(m_context.pool, character);
         animation.NewText();
         const double x = CharacterX(character);
-        parameters.scale = 2;
-        for (std::int32_t index = 0; index < length; ++index)
-            animation.Step({length, index, m_startTime + 0.0 + index, x, LineY(), character},
-                           parameters, effect.offset);
+        animation.Run(growing, {m_startTime + 0.0, x, y, character});
         m_context.pool.RemoveObject(kTextObject);
-        parameters.scale = -2;
-        const double secondStart = m_startTime + 0.0 + (length - 1);
-        for (std::int32_t index = 0; index < length; ++index)
-            animation.Step({length, index, secondStart + index, x, LineY(), character}, parameters,
-                           effect.offset);
+        animation.Run(shrinking, {m_startTime + 0.0 + (length - 1), x, y, character});
     }
 }
 

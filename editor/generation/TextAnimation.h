@@ -1,78 +1,60 @@
 #pragma once
 
-#include "editor/generation/TextEffect.h"
+#include "editor/generation/TextRun.h"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace joyvane {
 
 class WriterPool;
 class RandomSource;
 
-// The effect parameters of a text object, with the effect's fixed values
-// already put in place of the document's.
-struct TextParameters {
-    std::int32_t scale = 0;
-    std::int32_t rotate = 0;
-    std::int32_t shock = 0;
-    std::int32_t color = 0;
-    std::int32_t alpha = 0;
-};
-
-// Where one frame of a run goes: the run's length, the frame's index in it,
-// the movie frame, the base position in twips and the character's index.
-struct TextFrame {
-    std::int32_t length;
-    std::int64_t index;
-    double frame;
+// Where a run places the text (or one character): the movie frame of the
+// run's frame 0, the base position in twips and the character's index.
+struct TextPlace {
+    double startFrame;
     double x;
     double y;
     std::size_t character;
 };
 
 // The frame step shared by all text effects: each frame places the text (or
-// one character) anew with its scale, turn, position, colour and opacity,
-// and takes away the previous frame's placement. Scale, colour and opacity
-// carry over from frame to frame and from character to character.
+// one character) anew with its run's scale, turn, position, colour and
+// opacity, and takes away the previous frame's placement. The colour
+// carries over from frame to frame and from character to character.
 class TextAnimation {
 public:
     struct Colour {
         std::int64_t red, green, blue;
+        bool operator==(const Colour&) const = default;
     };
 
-    // `baseScale` is the font size's scale factor; colours start at `colour`.
-    TextAnimation(WriterPool& pool, RandomSource& random, double baseScale, Colour colour);
+    // Colours start at `colour`.
+    TextAnimation(WriterPool& pool, RandomSource& random, Colour colour);
 
-    void Step(const TextFrame& frame, TextParameters& parameters, TextOffset offset);
+    // Places the run's frames from its first to its last.
+    void Run(const TextRun& run, const TextPlace& place);
     // The text object was made anew and shows the writer's default fill.
     void NewText() { m_fillSent.reset(); }
 
 private:
-    struct Offset {
-        double x, y;
+    struct Fill {
+        Colour colour;
+        std::int64_t opacity;
+        bool operator==(const Fill&) const = default;
     };
 
-    Offset EffectOffset(TextOffset offset, const TextFrame& frame);
-    double Swing(const TextFrame& frame);
-    void UpdateScale(const TextFrame& frame, const TextParameters& parameters);
-    void UpdateColour(const TextFrame& frame, TextParameters& parameters);
-    void UpdateOpacity(const TextFrame& frame, const TextParameters& parameters);
-    void SendFill();
+    void Step(const TextRunFrame& frame, std::int64_t index, const TextPlace& place);
+    void DrawColour();
+    void SendFill(std::int64_t opacity);
 
     WriterPool& m_pool;
     RandomSource& m_random;
-    double m_baseScale;
-    double m_scale; // 16.16
     Colour m_colour;
-    std::int64_t m_opacity = 255;
     // The fill the text object has now; none before the first one is set.
-    std::optional<std::array<std::int64_t, 4>> m_fillSent;
-    // The swings of the frames of a run of `m_swingLength` frames.
-    std::int32_t m_swingLength = -1;
-    std::vector<double> m_swings;
+    std::optional<Fill> m_fillSent;
 };
 
 } // namespace joyvane

@@ -3,8 +3,6 @@
 #include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/WriterError.h"
 
-#include "writer/movie/MovieLimits.h"
-
 #include <string>
 #include <utility>
 
@@ -17,15 +15,9 @@ void WriterPool::NewMovie() {
     CallNewMovie();
 }
 
-// The writer ignores a placement outside its frames; it is still passed on,
-// so the writer sees every call a compiler makes.
-void WriterPool::AddObject(PoolObject object) {
-    if (++m_placements > m_maxPlacements)
-        throw WriterError("The card places its objects more than " +
-                          std::to_string(m_maxPlacements) + " times; no movie can hold that.");
-    if (m_currentFrame < 0 || m_currentFrame >= quillot::kMaxFrameCount)
-        ++m_placementsOutsideMovie;
-    CallAddObject(object);
+void WriterPool::RefuseMorePlacements() const {
+    throw WriterError("The card places its objects more than " + std::to_string(m_maxPlacements) +
+                      " times; no movie can hold that.");
 }
 
 std::int64_t WriterPool::TakePlacementsOutsideMovie() {
@@ -38,11 +30,6 @@ void WriterPool::SetSize(double widthTwips, double heightTwips) {
 
 void WriterPool::SetFrameRate(double framesPerSecond) {
     CallSetFrameRate(WriterInteger(framesPerSecond));
-}
-
-void WriterPool::GotoFrame(double frame) {
-    m_currentFrame = WriterInteger(frame);
-    CallGotoFrame(m_currentFrame);
 }
 
 void WriterPool::SetFrameBkColor(std::int64_t red, std::int64_t green, std::int64_t blue) {
@@ -59,10 +46,6 @@ void WriterPool::SetSolidFill(PoolObject object, std::int64_t red, std::int64_t 
                               std::int64_t blue, std::int64_t alpha) {
     CallSetSolidFill(object, WriterByte(red), WriterByte(green), WriterByte(blue),
                      WriterByte(alpha));
-}
-
-void WriterPool::Translate(PoolObject object, double xTwips, double yTwips) {
-    CallTranslate(object, WriterInteger(xTwips), WriterInteger(yTwips));
 }
 
 void WriterPool::Rotate(PoolObject object, double angle) {

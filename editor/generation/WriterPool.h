@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/PoolObject.h"
+
+#include "writer/movie/MovieLimits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +13,10 @@ namespace joyvane {
 
 // The writer as the compilers see it: one movie and the five pool objects.
 // The public operations take the numbers as the compilers compute them
-// (reals for integer arguments, wide integers for bytes) and convert them,
-// here and only here, before the writer is called; a value that does not fit
-// throws ArgumentError and the writer is not called. A refused operation
-// throws WriterError.
+// (reals for integer arguments, wide integers for bytes) and convert them
+// before the writer is called, unless a compiler hands over numbers it has
+// converted itself; a value that does not fit throws ArgumentError and the
+// writer is not called. A refused operation throws WriterError.
 //
 // Implementations supply the converted calls: the writer library itself, or
 // a recorder in tests.
@@ -33,12 +36,24 @@ public:
 
     void SetSize(double widthTwips, double heightTwips);
     void SetFrameRate(double framesPerSecond);
-    void GotoFrame(double frame);
+    void GotoFrame(double frame) {
+        m_currentFrame = WriterInteger(frame);
+        CallGotoFrame(m_currentFrame);
+    }
     void SetFrameBkColor(std::int64_t red, std::int64_t green, std::int64_t blue);
     // Throws WriterError once the movie would hold more than the maximum of
     // placements. A placement on a frame the movie cannot have (before the
     // first or beyond its last) is counted, for the user to be told.
-    void AddObject(PoolObject object);
+    //
+    // The writer ignores a placement outside its frames; it is still passed
+    // on, so the writer sees every call a compiler makes.
+    void AddObject(PoolObject object) {
+        if (++m_placements > m_maxPlacements)
+            RefuseMorePlacements();
+        if (m_currentFrame < 0 || m_currentFrame >= quillot::kMaxFrameCount)
+            ++m_placementsOutsideMovie;
+        CallAddObject(object);
+    }
     // Counts placements a compiler left out itself because their frames lie
     // beyond the movie.
     void CountPlacementsOutsideMovie(std::int64_t count) { m_placementsOutsideMovie += count; }
@@ -50,12 +65,21 @@ public:
     void MakeRectangle(PoolObject object, double xmin, double ymin, double xmax, double ymax);
     void SetSolidFill(PoolObject object, std::int64_t red, std::int64_t green, std::int64_t blue,
                       std::int64_t alpha);
-    void Translate(PoolObject object, double xTwips, double yTwips);
+    void Translate(PoolObject object, double xTwips, double yTwips) {
+        CallTranslate(object, WriterInteger(xTwips), WriterInteger(yTwips));
+    }
     // Degrees × 65536.
     void Rotate(PoolObject object, double angle);
     // 16.16 fixed point factors.
     void Scale(PoolObject object, double scaleX, double scaleY);
     void SetDepth(PoolObject object, double depth);
+    // The same operations for numbers a compiler has converted already, with
+    // WriterInteger, once for many placements; they reach the writer as they
+    // are.
+    void Rotate(PoolObject object, std::int32_t angle) { CallRotate(object, angle); }
+    void Scale(PoolObject object, std::int32_t scaleX, std::int32_t scaleY) {
+        CallScale(object, scaleX, scaleY);
+    }
     void MakePicture(PoolObject object, double xmin, double ymin, double xmax, double ymax,
                      double bitmapWidth, double bitmapHeight, const std::string& file);
     void MakeSound(PoolObject object, const std::string& file) { CallMakeSound(object, file); }
@@ -100,6 +124,8 @@ protected:
                                           const std::string& text) = 0;
 
 private:
+    [[noreturn]] void RefuseMorePlacements() const;
+
     std::int64_t m_maxPlacements;
     std::int64_t m_placements = 0;
     std::int32_t m_currentFrame = 0;

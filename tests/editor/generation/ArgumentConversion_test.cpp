@@ -1,6 +1,8 @@
 #include "editor/generation/ArgumentConversion.h"
 #include "editor/generation/ArgumentError.h"
 
+#include "writer/movie/IntegerArguments.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,23 @@ TEST(ArgumentConversion, RefusesRealsBeyondThe32BitRange) {
     for (double real : {2147483647.5 + 1, -2147483649.0, 1e300, std::nan(""),
                         std::numeric_limits<double>::infinity()})
         EXPECT_THROW(WriterInteger(real), ArgumentError) << real;
+}
+
+// The generation rounds without a library call; it must keep to the rule
+// every other client of the writer follows, above all at the range's ends.
+TEST(ArgumentConversion, AgreesWithTheWritersRuleAtEveryEdge) {
+    const double edges[] = {-2147483648.5, 2147483647.5, -2147483649.5,      2147483646.5,
+                            0.5,           -0.5,         4503599627370495.5, 2251799813685248.5,
+                            1e15 + 0.5,    -1e15 - 0.5};
+    for (double edge : edges) {
+        for (double real : {std::nextafter(edge, -1e300), edge, std::nextafter(edge, 1e300)}) {
+            const auto expected = quillot::IntegerArgument<std::int32_t>(real);
+            if (expected)
+                EXPECT_EQ(WriterInteger(real), *expected) << std::to_string(real);
+            else
+                EXPECT_THROW(WriterInteger(real), ArgumentError) << std::to_string(real);
+        }
+    }
 }
 
 // The user reads the number as the card made it, not as a conversion printed it.

@@ -319,6 +319,31 @@ TEST(TFlashText, RunIsCutWhereTheMovieEnds) {
     EXPECT_EQ(card.pool->RemovedFrames(kText).size(), 4u);
 }
 
+// The longest run a document can ask for is 2^31 frames, one more than a
+// 32-bit count holds; it still turns forwards, a little more each frame.
+TEST(TFlashText, TheLongestRunTurnsForwards) {
+    TextFields fields;
+    fields.start = 65530;
+    fields.speed = 2147483647;
+    fields.rotate = 1000;
+    TextCard card(fields);
+    card.MakeSwf();
+    EXPECT_THAT(FirstNumbers(*card.pool, "Rotate"), ElementsAre(11, 22, 33, 44, 55));
+}
+
+// A shrinking text's first frames have the largest scales; when they lie
+// before frame 0 they are never placed, so their numbers cannot refuse the
+// text even though they do not fit the writer.
+TEST(TFlashText, FramesBeforeTheMovieNeverRefuseTheirNumbers) {
+    TextFields fields;
+    fields.start = -5;
+    fields.scale = -150000; // frame -1 would scale by 2419232256 / 65536
+    TextCard card(fields);
+    card.MakeSwf();
+    EXPECT_THAT(card.pool->AddedFrames(kText), ElementsAreArray(Range(0, 4)));
+    EXPECT_EQ(FirstNumbers(*card.pool, "Scale").front(), 1935392256);
+}
+
 TEST(TFlashText, BadColoursAbortTheGeneration) {
     for (const char* colour : {"-1", "red", ""}) {
         TextFields fields;
