@@ -1,8 +1,7 @@
 #include "editor/generation/TextRun.h"
 
-#include "editor/generation/Twips.h"
-
 #include "editor/generation/ArgumentConversion.h"
+#include "editor/generation/Twips.h"
 
 #include <cmath>
 
