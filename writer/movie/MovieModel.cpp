@@ -147,6 +147,12 @@ bool MovieModel::AssignDepths() {
     TraceWriter("Depth sorting: %d shapes\n", static_cast<int>(m_placements.size()));
     SortIntoDrawingOrder();
     const bool fits = ChooseDepths() <= kLargestDepth;
+    // The frames' bytes are not written to while depths are patched in.
+    m_frameBytes.clear();
+    for (int frame = 0; frame < m_frameCount; ++frame) {
+        m_frameBytes.push_back(
+            m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchableBytes());
+    }
     for (std::size_t index = 0; index < m_placements.size(); ++index) {
         const Placement& placement = m_placements[index];
         PatchDepth(placement.frame, placement.depthPosition, m_depthOf[index]);
@@ -164,7 +170,9 @@ bool MovieModel::AssignDepths() {
 // Depths beyond the field are cut here as they always were; a movie that
 // needs them is refused before it is written.
 void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, int depth) {
-    m_frames[frame]->EncodedTags().PatchU16(position, static_cast<std::uint16_t>(depth));
+    std::uint8_t* field = m_frameBytes[frame] + position;
+    field[0] = static_cast<std::uint8_t>(depth);
+    field[1] = static_cast<std::uint8_t>(depth >> 8);
 }
 
 void MovieModel::WriteFrames(TagBuffer& out) {
@@ -190,11 +198,11 @@ void MovieModel::Recycle() {
 }
 
 std::size_t MovieModel::RetainedBytes() const {
-    std::size_t bytes = CapacityBytes(m_placements) + CapacityBytes(m_removals) +
-                        CapacityBytes(m_latestPlacement) + CapacityBytes(m_order) +
-                        CapacityBytes(m_sortScratch) + CapacityBytes(m_digitStarts) +
-                        CapacityBytes(m_depthOf) + CapacityBytes(m_firstSlot) +
-                        m_layering.CapacityBytes() + m_output.Capacity();
+    std::size_t bytes =
+        CapacityBytes(m_placements) + CapacityBytes(m_removals) + CapacityBytes(m_latestPlacement) +
+        CapacityBytes(m_order) + CapacityBytes(m_sortScratch) + CapacityBytes(m_digitStarts) +
+        CapacityBytes(m_depthOf) + CapacityBytes(m_firstSlot) + CapacityBytes(m_frameBytes) +
+        m_layering.CapacityBytes() + m_output.Capacity();
     for (const auto& frame : m_frames) {
         bytes += sizeof(Frame) + frame->CapacityBytes();
     }

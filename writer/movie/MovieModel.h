@@ -133,6 +133,8 @@ private:
     // The first time slot of each frame, and one past the last frame.
     std::vector<std::uint32_t> m_firstSlot;
     DepthLayering m_layering;
+    // Each frame's encoded bytes, while depths are patched in.
+    std::vector<std::uint8_t*> m_frameBytes;
     TagBuffer m_output;
 };
 

@@ -56,6 +56,12 @@ public:
 
     // Overwrite complete bytes written earlier, at `position`: fields whose
     // value is known only later (lengths, depths).
+    // The complete bytes, for patching many fields in a row; valid until
+    // the next write.
+    std::uint8_t* PatchableBytes() {
+        StoreCompleteBytes();
+        return m_bytes.data();
+    }
     void PatchU16(std::size_t position, std::uint16_t value) {
         if (m_pendingCount >= 8) {
             StoreCompleteBytes();
