@@ -1,5 +1,6 @@
 #include "writer/objects/ShapeObject.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -49,17 +50,27 @@ LinearPart ComputeLinearPart(const LinearKey& key) {
     return part;
 }
 
-// Placements in a row mostly share their scales and turn (the characters of
-// a text in one frame of an effect), so the last part computed is kept. It
-// starts as the unit scale without a turn.
+// The parts computed last, by a hash of their key: the characters of a text
+// share their scales and turn frame by frame, and a text is placed character
+// by character through all its frames, so a part comes back once per
+// character. A turn's sine and cosine are so computed about once per angle.
+// Every entry starts as the unit scale without a turn, under its key.
 const LinearPart& LinearPartOf(const LinearKey& key) {
-    thread_local LinearKey lastKey{kUnitScale, kUnitScale, 0};
-    thread_local LinearPart last{1.0F, 1.0F, 1.0, 0.0, {kUnitScale, kUnitScale}, {0, 0}};
-    if (!(key == lastKey)) {
-        last = ComputeLinearPart(key);
-        lastKey = key;
+    constexpr std::size_t kEntries = 256;
+    struct Entry {
+        LinearKey key{kUnitScale, kUnitScale, 0};
+        LinearPart part{1.0F, 1.0F, 1.0, 0.0, {kUnitScale, kUnitScale}, {0, 0}};
+    };
+    thread_local std::array<Entry, kEntries> entries;
+    const auto hash = static_cast<std::uint32_t>(key.scaleX16_16) * 0x9E3779B1U ^
+                      static_cast<std::uint32_t>(key.scaleY16_16) * 0x85EBCA77U ^
+                      static_cast<std::uint32_t>(key.degrees16_16) * 0xC2B2AE3DU;
+    Entry& entry = entries[(hash >> 24) % kEntries];
+    if (!(entry.key == key)) {
+        entry.part = ComputeLinearPart(key);
+        entry.key = key;
     }
-    return last;
+    return entry.part;
 }
 
 } // namespace
