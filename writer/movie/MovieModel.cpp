@@ -69,7 +69,7 @@ void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
 // key met, in one pass where the key's range is small and else in two, the
 // identifier's and then the depth's.
 void MovieModel::SortIntoDrawingOrder() {
-    constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 19;
+    constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 17;
     std::uint16_t largestId = 0;
     std::uint16_t largestDepth = 0;
     for (const Placement& placement : m_placements) {
@@ -99,11 +99,11 @@ template <class KeyOf> void MovieModel::SortPass(KeyOf keyOf) {
         ++m_digitStarts[keyOf(placement) + 1];
     }
     std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
-    m_sortScratch.resize(m_order.size());
+    m_scratch.resize(m_order.size());
     for (std::uint32_t placement : m_order) {
-        m_sortScratch[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
+        m_scratch[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
     }
-    m_order.swap(m_sortScratch);
+    m_order.swap(m_scratch);
 }
 
 // Numbers the moments of the movie by its tags: a frame's first slot
@@ -126,10 +126,10 @@ SlotSpan MovieModel::SpanOf(const Placement& placement) const {
 }
 
 int MovieModel::ChooseDepths() {
-    m_depthOf.resize(m_placements.size());
+    DepthOf().resize(m_placements.size());
     if (m_order.size() <= kLargestDepth + 1) {
         for (std::size_t rank = 0; rank < m_order.size(); ++rank) {
-            m_depthOf[m_order[rank]] = static_cast<int>(rank);
+            DepthOf()[m_order[rank]] = static_cast<std::uint32_t>(rank);
         }
         return static_cast<int>(m_order.size()) - 1;
     }
@@ -137,7 +137,7 @@ int MovieModel::ChooseDepths() {
     int largest = 0;
     for (std::uint32_t placement : m_order) {
         const int depth = m_layering.Place(SpanOf(m_placements[placement]));
-        m_depthOf[placement] = depth;
+        DepthOf()[placement] = static_cast<std::uint32_t>(depth);
         largest = std::max(largest, depth);
     }
     return largest;
@@ -155,10 +155,10 @@ bool MovieModel::AssignDepths() {
     }
     for (std::size_t index = 0; index < m_placements.size(); ++index) {
         const Placement& placement = m_placements[index];
-        PatchDepth(placement.frame, placement.depthPosition, m_depthOf[index]);
+        PatchDepth(placement.frame, placement.depthPosition, DepthOf()[index]);
     }
     for (const Removal& removal : m_removals) {
-        PatchDepth(removal.frame, removal.depthPosition, m_depthOf[removal.placement]);
+        PatchDepth(removal.frame, removal.depthPosition, DepthOf()[removal.placement]);
     }
     m_placements.clear();
     m_removals.clear();
@@ -198,11 +198,11 @@ void MovieModel::Recycle() {
 }
 
 std::size_t MovieModel::RetainedBytes() const {
-    std::size_t bytes =
-        CapacityBytes(m_placements) + CapacityBytes(m_removals) + CapacityBytes(m_latestPlacement) +
-        CapacityBytes(m_order) + CapacityBytes(m_sortScratch) + CapacityBytes(m_digitStarts) +
-        CapacityBytes(m_depthOf) + CapacityBytes(m_firstSlot) + CapacityBytes(m_frameBytes) +
-        m_layering.CapacityBytes() + m_output.Capacity();
+    std::size_t bytes = CapacityBytes(m_placements) + CapacityBytes(m_removals) +
+                        CapacityBytes(m_latestPlacement) + CapacityBytes(m_order) +
+                        CapacityBytes(m_scratch) + CapacityBytes(m_digitStarts) +
+                        CapacityBytes(m_firstSlot) + CapacityBytes(m_frameBytes) +
+                        m_layering.CapacityBytes() + m_output.Capacity();
     for (const auto& frame : m_frames) {
         bytes += sizeof(Frame) + frame->CapacityBytes();
     }

@@ -105,7 +105,10 @@ private:
     void SortIntoDrawingOrder();
     // One stable counting pass over m_order by the key `keyOf` gives.
     template <class KeyOf> void SortPass(KeyOf keyOf);
-    // Fills m_depthOf: a depth of its own for every placement while they
+    // Once the placements are sorted, the scratch array holds each one's
+    // depth.
+    std::vector<std::uint32_t>& DepthOf() { return m_scratch; }
+    // Fills DepthOf(): a depth of its own for every placement while they
     // fit, as earlier movies had; else shared depths for placements that
     // never meet. Returns the largest depth.
     int ChooseDepths();
@@ -127,9 +130,9 @@ private:
     std::vector<LatestPlacement> m_latestPlacement;
     // Working memory of the depth pass, kept for the next movie.
     std::vector<std::uint32_t> m_order;
-    std::vector<std::uint32_t> m_sortScratch;
+    // The sort's second array, and then each placement's depth.
+    std::vector<std::uint32_t> m_scratch;
     std::vector<std::uint32_t> m_digitStarts;
-    std::vector<int> m_depthOf;
     // The first time slot of each frame, and one past the last frame.
     std::vector<std::uint32_t> m_firstSlot;
     DepthLayering m_layering;
