@@ -157,7 +157,6 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
     EndTag().Write(out);
     PatchFileLength(out);
     const bool written = WriteFileAtomically(path, out, error);
-    out.Clear();
     movie.DiscardFrames();
     if (!written) {
         return false;

@@ -160,9 +160,6 @@ bool MovieModel::AssignDepths() {
     for (const Removal& removal : m_removals) {
         PatchDepth(removal.frame, removal.depthPosition, DepthOf()[removal.placement]);
     }
-    m_placements.clear();
-    m_removals.clear();
-    m_latestPlacement.clear();
     TraceWriter("Depth sorting: complete\n");
     return fits;
 }

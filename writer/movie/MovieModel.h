@@ -53,8 +53,8 @@ public:
 
     // Gives every placement its final depth 0, 1, 2, ... in the order of the
     // requested depths (equal ones keep the lower identifier first, then the
-    // order of placement), patches it into the placements and their
-    // removals, and empties the placement index. A movie with more
+    // order of placement) and patches it into the placements and their
+    // removals; `DiscardFrames` then empties the placement index. A movie with more
     // placements than depths lets placements that never meet on the stage
     // share a depth; returns false when even that does not fit.
     bool AssignDepths();

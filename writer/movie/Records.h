@@ -56,15 +56,14 @@ inline std::int32_t ClampToField(std::int64_t value) {
 inline int SignificantBits(std::uint64_t magnitude) { return std::bit_width(magnitude); }
 // Bits of a signed field holding every value: the significant bits of the
 // largest magnitude plus a sign bit (so 1 when all values are 0).
+// The largest magnitude has the bit width of all magnitudes or-ed together.
 inline int SignedBitsFor(std::initializer_list<std::int64_t> values) {
-    std::uint64_t largest = 0;
+    std::uint64_t magnitudes = 0;
     for (std::int64_t value : values) {
-        const std::uint64_t magnitude = value < 0
-                                            ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                            : static_cast<std::uint64_t>(value);
-        largest = std::max(largest, magnitude);
+        magnitudes |= value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                : static_cast<std::uint64_t>(value);
     }
-    return SignificantBits(largest) + 1;
+    return SignificantBits(magnitudes) + 1;
 }
 
 // The longest matrix: three flags and bit counts and six 31-bit fields.
@@ -74,8 +73,9 @@ inline void PackPair(BitPacker& out, const FixedPair& pair) {
     constexpr int kBitCountBits = 5;
     const std::int32_t first = ClampToField(pair.first);
     const std::int32_t second = ClampToField(pair.second);
-    // SignedBitsFor({first, second}): the larger magnitude has the bit width
-    // of both magnitudes or-ed together.
+    // SignedBitsFor({first, second}) in 32 bits: this runs three times for
+    // every placement, and the 64-bit general case costs a few percent of
+    // the writer's time.
     const auto magnitude = [](std::int32_t value) {
         return value < 0 ? 0U - static_cast<std::uint32_t>(value)
                          : static_cast<std::uint32_t>(value);

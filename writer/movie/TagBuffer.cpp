@@ -124,6 +124,13 @@ const std::vector<std::uint8_t>& TagBuffer::Bytes() const {
     return m_bytes;
 }
 
+void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {
+    StoreCompleteBytes();
+    assert(position + 2 <= m_bytes.size());
+    m_bytes[position] = static_cast<std::uint8_t>(value);
+    m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 void TagBuffer::PatchU32(std::size_t position, std::uint32_t value) {
     PatchU16(position, static_cast<std::uint16_t>(value));
     PatchU16(position + 2, static_cast<std::uint16_t>(value >> 16));

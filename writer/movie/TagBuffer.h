@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -47,8 +46,6 @@ public:
     void Align();
     // Empties the buffer but keeps its memory, for buffers reused per tag.
     void Clear();
-    // Makes room for `size` more bytes, so a buffer of known size grows once.
-    void Reserve(std::size_t size) { m_bytes.reserve(m_bytes.size() + size); }
     // The memory the buffer holds.
     std::size_t Capacity() const {
         return m_bytes.capacity() + m_blocks.capacity() * sizeof(ExternalBlock);
@@ -56,21 +53,14 @@ public:
 
     // Overwrite complete bytes written earlier, at `position`: fields whose
     // value is known only later (lengths, depths).
+    void PatchU16(std::size_t position, std::uint16_t value);
+    void PatchU32(std::size_t position, std::uint32_t value);
     // The complete bytes, for patching many fields in a row; valid until
     // the next write.
     std::uint8_t* PatchableBytes() {
         StoreCompleteBytes();
         return m_bytes.data();
     }
-    void PatchU16(std::size_t position, std::uint16_t value) {
-        if (m_pendingCount >= 8) {
-            StoreCompleteBytes();
-        }
-        assert(position + 2 <= m_bytes.size());
-        m_bytes[position] = static_cast<std::uint8_t>(value);
-        m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
-    }
-    void PatchU32(std::size_t position, std::uint32_t value);
 
     void AppendBuffer(const TagBuffer& other);
     void AddExternalBlock(const std::uint8_t* data, std::size_t size);
