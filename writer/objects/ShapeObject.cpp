@@ -25,17 +25,19 @@ struct LinearPart {
     FixedPair rotateSkew;
 };
 
+// The scales as the shape keeps them (x in the low half), and the turn.
 struct LinearKey {
-    std::int32_t scaleX16_16;
-    std::int32_t scaleY16_16;
+    std::uint64_t scales16_16;
     std::int32_t degrees16_16;
     bool operator==(const LinearKey&) const = default;
 };
 
 LinearPart ComputeLinearPart(const LinearKey& key) {
+    const auto scaleX16_16 = static_cast<std::int32_t>(static_cast<std::uint32_t>(key.scales16_16));
+    const auto scaleY16_16 = static_cast<std::int32_t>(key.scales16_16 >> 32);
     LinearPart part{};
-    part.scaleX = static_cast<float>(key.scaleX16_16 / 65536.0);
-    part.scaleY = static_cast<float>(key.scaleY16_16 / 65536.0);
+    part.scaleX = static_cast<float>(scaleX16_16 / 65536.0);
+    part.scaleY = static_cast<float>(scaleY16_16 / 65536.0);
     part.cosine = 1.0;
     part.sine = 0.0;
     if (key.degrees16_16 != 0) {
@@ -58,12 +60,12 @@ LinearPart ComputeLinearPart(const LinearKey& key) {
 const LinearPart& LinearPartOf(const LinearKey& key) {
     constexpr std::size_t kEntries = 256;
     struct Entry {
-        LinearKey key{kUnitScale, kUnitScale, 0};
+        LinearKey key{std::uint64_t{kUnitScale} << 32 | kUnitScale, 0};
         LinearPart part{1.0F, 1.0F, 1.0, 0.0, {kUnitScale, kUnitScale}, {0, 0}};
     };
     thread_local std::array<Entry, kEntries> entries;
-    const auto hash = static_cast<std::uint32_t>(key.scaleX16_16) * 0x9E3779B1U ^
-                      static_cast<std::uint32_t>(key.scaleY16_16) * 0x85EBCA77U ^
+    const auto hash = static_cast<std::uint32_t>(key.scales16_16) * 0x9E3779B1U ^
+                      static_cast<std::uint32_t>(key.scales16_16 >> 32) * 0x85EBCA77U ^
                       static_cast<std::uint32_t>(key.degrees16_16) * 0xC2B2AE3DU;
     Entry& entry = entries[(hash >> 24) % kEntries];
     if (!(entry.key == key)) {
@@ -224,13 +226,12 @@ void ShapeObject::Translate(std::int32_t x, std::int32_t y) {
 void ShapeObject::Rotate(std::int32_t degrees16_16) { m_rotation = degrees16_16; }
 
 void ShapeObject::Scale(std::int32_t scaleX16_16, std::int32_t scaleY16_16) {
-    m_scaleX = scaleX16_16;
-    m_scaleY = scaleY16_16;
+    m_scales = ScalePair(scaleX16_16, scaleY16_16);
 }
 
 bool ShapeObject::HasTransform() const {
-    return m_translateX != 0 || m_translateY != 0 || m_rotation != 0 || m_scaleX != kUnitScale ||
-           m_scaleY != kUnitScale;
+    return m_translateX != 0 || m_translateY != 0 || m_rotation != 0 ||
+           m_scales != ScalePair(kUnitScale, kUnitScale);
 }
 
 std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
@@ -240,7 +241,7 @@ std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
         static_cast<std::int32_t>((static_cast<double>(m_bounds.xmin) + m_bounds.xmax) * 0.5);
     const auto centerY =
         static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
-    const LinearPart& linear = LinearPartOf({m_scaleX, m_scaleY, m_rotation});
+    const LinearPart& linear = LinearPartOf({m_scales, m_rotation});
     const auto rotatedX = static_cast<float>(linear.cosine * centerX - linear.sine * centerY);
     const auto rotatedY = static_cast<float>(linear.sine * centerX + linear.cosine * centerY);
 

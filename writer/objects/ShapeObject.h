@@ -58,6 +58,11 @@ protected:
     PackedRgba FillColor() const { return m_fillColor; }
 
 private:
+    static constexpr std::uint64_t ScalePair(std::int32_t scaleX16_16, std::int32_t scaleY16_16) {
+        return std::uint64_t{static_cast<std::uint32_t>(scaleY16_16)} << 32 |
+               static_cast<std::uint32_t>(scaleX16_16);
+    }
+
     void AddStyles(DefineShape3Tag& tag, Frame& frame);
     Gradient TakeGradient();
     // The centre of the bounds, halves truncated toward zero.
@@ -75,8 +80,10 @@ private:
     std::int32_t m_translateX = 0;
     std::int32_t m_translateY = 0;
     std::int32_t m_rotation = 0;
-    std::int32_t m_scaleX = 0x10000;
-    std::int32_t m_scaleY = 0x10000;
+    // Both scales in one word, x in the low half: they are set together
+    // before every placement and read together just after, and one read
+    // over two separate stores would wait for both to reach the cache.
+    std::uint64_t m_scales = ScalePair(0x10000, 0x10000);
     FillKind m_fillKind = FillKind::Solid;
     PackedRgba m_fillColor = 0xFFFFFFFF;
     std::unique_ptr<BitmapFill> m_bitmapFill;
