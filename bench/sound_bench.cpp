@@ -33,7 +33,7 @@ void BM_DecodeAdpcm22kStereo(benchmark::State& state) {
     constexpr int kRate = 22050;
     quillot::AdpcmEncoder encoder(2);
     encoder.Encode(soundtest::Tone(kSeconds * kRate, kRate, kTones, 0.5));
-    DecodeEach(state, Format(sound::Codec::Adpcm, 2), kSeconds * kRate, encoder.Finish().Bytes());
+    DecodeEach(state, Format(sound::Codec::Adpcm, 2), kSeconds * kRate, encoder.Finish().Flatten());
 }
 BENCHMARK(BM_DecodeAdpcm22kStereo)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 namespace quillot {
 
 void Frame::Write(TagBuffer& out) const {
-    const std::vector<std::uint8_t>& bytes = m_bytes.Bytes();
+    const std::span<const std::uint8_t> bytes = m_bytes.Bytes();
     std::size_t written = 0;
     for (const Record& record : m_records) {
         out.AddExternalBlock(bytes.data() + written, record.position - written);
@@ -15,6 +15,8 @@ void Frame::Write(TagBuffer& out) const {
 
 void Frame::Clear() {
     m_tagCount = 0;
+    m_moment = 0;
+    m_placedThisMoment = false;
     m_bytes.Clear();
     m_records.clear();
 }

@@ -42,16 +42,35 @@ public:
         ++m_tagCount;
     }
     // The bytes of the tags encoded at once; a caller appends one complete
-    // tag and then calls `EncodedTagAppended`.
+    // tag and then says which kind it was.
     TagBuffer& EncodedTags() { return m_bytes; }
-    void EncodedTagAppended() { ++m_tagCount; }
+    // Both return the moment of the tag just appended.
+    std::uint32_t PlacementAppended() {
+        ++m_tagCount;
+        m_placedThisMoment = true;
+        return m_moment;
+    }
+    std::uint32_t RemovalAppended() {
+        ++m_tagCount;
+        if (m_placedThisMoment) {
+            ++m_moment;
+            m_placedThisMoment = false;
+        }
+        return m_moment;
+    }
+    // The moments of the frame, counted from 0: what the depths of shared
+    // placements depend on is only which placements come before which
+    // removals, so a moment ends only where a removal follows a placement.
+    // Every other tag, and a run of removals and then placements, shares
+    // one moment. The count keeps the last moment apart from the next
+    // frame's first.
+    std::uint32_t MomentCount() const { return m_moment + 1; }
 
     MovieModel& Movie() const { return m_movie; }
     int Index() const { return m_index; }
     // Where the next appended tag will stand.
     TagPosition NextPosition() const { return {m_index, m_tagCount}; }
     bool IsEmpty() const { return m_tagCount == 0; }
-    std::uint32_t TagCount() const { return m_tagCount; }
     // Appends the frame's tags to `out`: the encoded bytes as blocks of
     // `out` that stay in the frame (alive until the frame is cleared), the
     // records encoded between them.
@@ -74,6 +93,8 @@ private:
     MovieModel& m_movie;
     int m_index;
     std::uint32_t m_tagCount = 0;
+    std::uint32_t m_moment = 0;
+    bool m_placedThisMoment = false;
     TagBuffer m_bytes;
     std::vector<Record> m_records;
 };

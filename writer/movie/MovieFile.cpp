@@ -49,7 +49,7 @@ void PatchFileLength(TagBuffer& out) {
 // The whole file as pieces for one gathering write: the buffer's bytes with
 // the external blocks between them.
 std::vector<iovec> Pieces(const TagBuffer& buffer) {
-    const std::vector<std::uint8_t>& bytes = buffer.Bytes();
+    const std::span<const std::uint8_t> bytes = buffer.Bytes();
     std::vector<iovec> pieces;
     pieces.reserve(2 * buffer.ExternalBlocks().size() + 1);
     const auto add = [&pieces](const std::uint8_t* data, std::size_t size) {

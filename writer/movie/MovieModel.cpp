@@ -24,14 +24,15 @@ void MovieModel::AddFramesBeyond(std::size_t index) {
 }
 
 void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
-                                 TagPosition position, std::size_t depthPosition) {
+                                 TagPosition position, std::uint32_t moment,
+                                 std::size_t depthPosition) {
     // Identifiers are given out from 1 upwards, so the table stays as small
     // as the number of characters.
     if (m_latestPlacement.size() <= characterId) {
         m_latestPlacement.resize(std::size_t{characterId} + 1, {kNoPlacement, {}});
     }
     m_latestPlacement[characterId] = {static_cast<std::uint32_t>(m_placements.size()), position};
-    m_placements.push_back({static_cast<std::uint32_t>(depthPosition), position.index, 0,
+    m_placements.push_back({static_cast<std::uint32_t>(depthPosition), moment, 0, 0,
                             static_cast<std::uint16_t>(position.frame), kNotRemoved, characterId,
                             requestedDepth});
 }
@@ -51,16 +52,26 @@ std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId,
     return latest.placement;
 }
 
-void MovieModel::RecordRemoval(std::uint32_t placement, TagPosition position,
+// The placement keeps its earliest removal, which ends its time on the
+// stage; the others only need their depths patched.
+void MovieModel::RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,
                                std::size_t depthPosition) {
-    m_removals.push_back({placement, static_cast<std::uint32_t>(depthPosition),
-                          static_cast<std::uint32_t>(position.frame)});
     Placement& removed = m_placements[placement];
-    if (removed.removedFrame == kNotRemoved ||
-        position < TagPosition{removed.removedFrame, removed.removedTagIndex}) {
-        removed.removedFrame = static_cast<std::uint16_t>(position.frame);
-        removed.removedTagIndex = position.index;
+    LaterRemoval later{placement, static_cast<std::uint32_t>(depthPosition),
+                       static_cast<std::uint32_t>(frame)};
+    if (removed.removalFrame == kNotRemoved ||
+        std::pair(frame, moment) < std::pair(int{removed.removalFrame}, removed.removalMoment)) {
+        if (removed.removalFrame != kNotRemoved) {
+            later.depthPosition = removed.removalDepthPosition;
+            later.frame = removed.removalFrame;
+            m_laterRemovals.push_back(later);
+        }
+        removed.removalFrame = static_cast<std::uint16_t>(frame);
+        removed.removalMoment = moment;
+        removed.removalDepthPosition = static_cast<std::uint32_t>(depthPosition);
+        return;
     }
+    m_laterRemovals.push_back(later);
 }
 
 // A counting sort on the key (requested depth, identifier): each pass is
@@ -72,72 +83,81 @@ void MovieModel::SortIntoDrawingOrder() {
     constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 17;
     std::uint16_t largestId = 0;
     std::uint16_t largestDepth = 0;
-    for (const Placement& placement : m_placements) {
+    m_placements.ForEach([&](const Placement& placement) {
         largestId = std::max(largestId, placement.characterId);
-        largestDepth = std::max(largestDepth, placement.requestedDepth);
-    }
+        largestDepth = std::max(largestDepth, placement.depth);
+    });
     const std::size_t idRange = std::size_t{largestId} + 1;
-    m_order.resize(m_placements.size());
-    std::iota(m_order.begin(), m_order.end(), 0u);
+    const std::vector<std::uint32_t> inPlacementOrder;
     if (idRange * (std::size_t{largestDepth} + 1) <= kLargestOnePassRange) {
-        SortPass([idRange](const Placement& placement) {
-            return placement.requestedDepth * idRange + placement.characterId;
+        SortPass(
+            [idRange](const Placement& placement) {
+                return placement.depth * idRange + placement.characterId;
+            },
+            inPlacementOrder, m_order);
+        return;
+    }
+    SortPass([](const Placement& placement) { return std::size_t{placement.characterId}; },
+             inPlacementOrder, m_firstPass);
+    SortPass([](const Placement& placement) { return std::size_t{placement.depth}; },
+             m_firstPass, m_order);
+}
+
+template <class KeyOf>
+void MovieModel::SortPass(KeyOf keyOf, const std::vector<std::uint32_t>& from,
+                          std::vector<std::uint32_t>& to) {
+    std::size_t largest = 0;
+    m_placements.ForEach(
+        [&](const Placement& placement) { largest = std::max(largest, keyOf(placement)); });
+    m_digitStarts.assign(largest + 2, 0u);
+    m_placements.ForEach(
+        [&](const Placement& placement) { ++m_digitStarts[keyOf(placement) + 1]; });
+    std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
+    to.resize(m_placements.size());
+    if (from.empty()) {
+        std::uint32_t index = 0;
+        m_placements.ForEach([&](const Placement& placement) {
+            to[m_digitStarts[keyOf(placement)]++] = index++;
         });
         return;
     }
-    SortPass([](const Placement& placement) { return std::size_t{placement.characterId}; });
-    SortPass([](const Placement& placement) { return std::size_t{placement.requestedDepth}; });
+    for (std::uint32_t placement : from) {
+        to[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
+    }
 }
 
-template <class KeyOf> void MovieModel::SortPass(KeyOf keyOf) {
-    std::size_t largest = 0;
-    for (const Placement& placement : m_placements) {
-        largest = std::max(largest, keyOf(placement));
-    }
-    m_digitStarts.assign(largest + 2, 0u);
-    for (const Placement& placement : m_placements) {
-        ++m_digitStarts[keyOf(placement) + 1];
-    }
-    std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
-    m_scratch.resize(m_order.size());
-    for (std::uint32_t placement : m_order) {
-        m_scratch[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
-    }
-    m_order.swap(m_scratch);
-}
-
-// Numbers the moments of the movie by its tags: a frame's first slot
-// follows every tag of the frames before it, so a tag's slot is that plus
-// its index in the frame. The slot after the last tag is "forever".
+// A frame's first slot follows every moment of the frames before it, so a
+// tag's slot is that plus its moment in the frame. The slot after the last
+// frame is "forever".
 std::size_t MovieModel::NumberSlots() {
     m_firstSlot.assign(static_cast<std::size_t>(m_frameCount) + 1, 0);
     for (std::size_t frame = 0; frame < static_cast<std::size_t>(m_frameCount); ++frame) {
-        m_firstSlot[frame + 1] = m_firstSlot[frame] + m_frames[frame]->TagCount();
+        m_firstSlot[frame + 1] = m_firstSlot[frame] + m_frames[frame]->MomentCount();
     }
     return std::size_t{m_firstSlot.back()} + 1;
 }
 
 SlotSpan MovieModel::SpanOf(const Placement& placement) const {
-    const std::uint32_t from = m_firstSlot[placement.frame] + placement.tagIndex;
-    if (placement.removedFrame == kNotRemoved) {
+    const std::uint32_t from = m_firstSlot[placement.frame] + placement.moment;
+    if (placement.removalFrame == kNotRemoved) {
         return {from, m_firstSlot.back()};
     }
-    return {from, m_firstSlot[placement.removedFrame] + placement.removedTagIndex};
+    return {from, m_firstSlot[placement.removalFrame] + placement.removalMoment};
 }
 
 int MovieModel::ChooseDepths() {
-    DepthOf().resize(m_placements.size());
     if (m_order.size() <= kLargestDepth + 1) {
         for (std::size_t rank = 0; rank < m_order.size(); ++rank) {
-            DepthOf()[m_order[rank]] = static_cast<std::uint32_t>(rank);
+            m_placements[m_order[rank]].depth = static_cast<std::uint16_t>(rank);
         }
         return static_cast<int>(m_order.size()) - 1;
     }
     m_layering.Reset(NumberSlots());
     int largest = 0;
-    for (std::uint32_t placement : m_order) {
-        const int depth = m_layering.Place(SpanOf(m_placements[placement]));
-        DepthOf()[placement] = static_cast<std::uint32_t>(depth);
+    for (std::uint32_t index : m_order) {
+        Placement& placement = m_placements[index];
+        const int depth = m_layering.Place(SpanOf(placement));
+        placement.depth = static_cast<std::uint16_t>(depth);
         largest = std::max(largest, depth);
     }
     return largest;
@@ -153,20 +173,22 @@ bool MovieModel::AssignDepths() {
         m_frameBytes.push_back(
             m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchableBytes());
     }
-    for (std::size_t index = 0; index < m_placements.size(); ++index) {
-        const Placement& placement = m_placements[index];
-        PatchDepth(placement.frame, placement.depthPosition, DepthOf()[index]);
-    }
-    for (const Removal& removal : m_removals) {
-        PatchDepth(removal.frame, removal.depthPosition, DepthOf()[removal.placement]);
+    m_placements.ForEach([this](const Placement& placement) {
+        PatchDepth(placement.frame, placement.depthPosition, placement.depth);
+        if (placement.removalFrame != kNotRemoved) {
+            PatchDepth(placement.removalFrame, placement.removalDepthPosition, placement.depth);
+        }
+    });
+    for (const LaterRemoval& removal : m_laterRemovals) {
+        PatchDepth(removal.frame, removal.depthPosition, m_placements[removal.placement].depth);
     }
     TraceWriter("Depth sorting: complete\n");
     return fits;
 }
 
-// Depths beyond the field are cut here as they always were; a movie that
-// needs them is refused before it is written.
-void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, int depth) {
+// Depths beyond the field are cut as they always were; a movie that needs
+// them is refused before it is written.
+void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, std::uint16_t depth) {
     std::uint8_t* field = m_frameBytes[frame] + position;
     field[0] = static_cast<std::uint8_t>(depth);
     field[1] = static_cast<std::uint8_t>(depth >> 8);
@@ -185,7 +207,7 @@ void MovieModel::DiscardFrames() {
     }
     m_frameCount = 0;
     m_placements.clear();
-    m_removals.clear();
+    m_laterRemovals.clear();
     m_latestPlacement.clear();
 }
 
@@ -195,9 +217,9 @@ void MovieModel::Recycle() {
 }
 
 std::size_t MovieModel::RetainedBytes() const {
-    std::size_t bytes = CapacityBytes(m_placements) + CapacityBytes(m_removals) +
+    std::size_t bytes = m_placements.CapacityBytes() + CapacityBytes(m_laterRemovals) +
                         CapacityBytes(m_latestPlacement) + CapacityBytes(m_order) +
-                        CapacityBytes(m_scratch) + CapacityBytes(m_digitStarts) +
+                        CapacityBytes(m_firstPass) + CapacityBytes(m_digitStarts) +
                         CapacityBytes(m_firstSlot) + CapacityBytes(m_frameBytes) +
                         m_layering.CapacityBytes() + m_output.Capacity();
     for (const auto& frame : m_frames) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "writer/movie/ChunkedArray.h"
 #include "writer/movie/DepthLayers.h"
 #include "writer/movie/Frame.h"
 #include "writer/movie/MovieLimits.h"
@@ -36,10 +37,10 @@ public:
     }
     int FrameCount() const { return m_frameCount; }
 
-    // Records a placement just encoded into the frame at `position`, its
-    // depth field at `depthPosition` of the frame's bytes.
+    // Records a placement just encoded into `frame` at `position` and
+    // `moment`, its depth field at `depthPosition` of the frame's bytes.
     void RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
-                         TagPosition position, std::size_t depthPosition);
+                         TagPosition position, std::uint32_t moment, std::size_t depthPosition);
     static constexpr std::uint32_t kNoPlacement = 0xFFFFFFFF;
     // The character's latest placement, which a removal at `position` takes
     // away; kNoPlacement when the character was never placed or only later:
@@ -47,9 +48,10 @@ public:
     // another object. (A plain number: an optional one comes back through
     // memory, at a cost felt on every removal.)
     std::uint32_t RemovablePlacement(std::uint16_t characterId, TagPosition position) const;
-    // Records a removal of the placement just encoded at `position`. A
-    // character removed twice keeps both removals in step.
-    void RecordRemoval(std::uint32_t placement, TagPosition position, std::size_t depthPosition);
+    // Records a removal of the placement just encoded into `frame` at
+    // `moment`. A character removed twice keeps both removals in step.
+    void RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,
+                       std::size_t depthPosition);
 
     // Gives every placement its final depth 0, 1, 2, ... in the order of the
     // requested depths (equal ones keep the lower identifier first, then the
@@ -84,17 +86,23 @@ private:
     static constexpr std::uint16_t kNotRemoved = 0xFFFF;
     static_assert(kMaxFrameCount <= kNotRemoved, "frame numbers stay below the mark");
 
-    // 20 bytes for each of possibly hundreds of thousands of placements.
+    // 24 bytes for each of possibly hundreds of thousands of placements,
+    // with the first of its removals: nearly every placement is removed
+    // once, in the next frame.
     struct Placement {
         std::uint32_t depthPosition;
-        std::uint32_t tagIndex;
-        std::uint32_t removedTagIndex;
+        std::uint32_t moment;
+        std::uint32_t removalDepthPosition;
+        std::uint32_t removalMoment;
         std::uint16_t frame;
-        std::uint16_t removedFrame;
+        std::uint16_t removalFrame;
         std::uint16_t characterId;
-        std::uint16_t requestedDepth;
+        // The depth asked for, and once depths are chosen the final one, cut
+        // to its field.
+        std::uint16_t depth;
     };
-    struct Removal {
+    // Any removal of a placement after its first.
+    struct LaterRemoval {
         std::uint32_t placement;
         std::uint32_t depthPosition;
         std::uint32_t frame;
@@ -103,24 +111,24 @@ private:
     // Puts the placements back to front into m_order: by requested depth,
     // then identifier, then order of placement.
     void SortIntoDrawingOrder();
-    // One stable counting pass over m_order by the key `keyOf` gives.
-    template <class KeyOf> void SortPass(KeyOf keyOf);
-    // Once the placements are sorted, the scratch array holds each one's
-    // depth.
-    std::vector<std::uint32_t>& DepthOf() { return m_scratch; }
-    // Fills DepthOf(): a depth of its own for every placement while they
-    // fit, as earlier movies had; else shared depths for placements that
-    // never meet. Returns the largest depth.
+    // One stable counting pass by the key `keyOf` gives, over the
+    // placements listed in `from` (all in their order when it is empty).
+    template <class KeyOf>
+    void SortPass(KeyOf keyOf, const std::vector<std::uint32_t>& from,
+                  std::vector<std::uint32_t>& to);
+    // Gives every placement its depth: one of its own while they fit, as
+    // earlier movies had; else shared depths for placements that never meet.
+    // Returns the largest depth.
     int ChooseDepths();
     // Fills m_firstSlot; returns the number of time slots.
     std::size_t NumberSlots();
     SlotSpan SpanOf(const Placement& placement) const;
-    void PatchDepth(std::uint32_t frame, std::uint32_t position, int depth);
+    void PatchDepth(std::uint32_t frame, std::uint32_t position, std::uint16_t depth);
 
     std::vector<std::unique_ptr<Frame>> m_frames;
     int m_frameCount = 0;
-    std::vector<Placement> m_placements;
-    std::vector<Removal> m_removals;
+    ChunkedArray<Placement> m_placements;
+    std::vector<LaterRemoval> m_laterRemovals;
     // The latest placement of each character identifier placed so far, with
     // its position, so that a removal need not look into m_placements.
     struct LatestPlacement {
@@ -130,8 +138,8 @@ private:
     std::vector<LatestPlacement> m_latestPlacement;
     // Working memory of the depth pass, kept for the next movie.
     std::vector<std::uint32_t> m_order;
-    // The sort's second array, and then each placement's depth.
-    std::vector<std::uint32_t> m_scratch;
+    // The first pass's result where the sort takes two.
+    std::vector<std::uint32_t> m_firstPass;
     std::vector<std::uint32_t> m_digitStarts;
     // The first time slot of each frame, and one past the last frame.
     std::vector<std::uint32_t> m_firstSlot;

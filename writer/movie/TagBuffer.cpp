@@ -51,11 +51,9 @@ void TagBuffer::StoreCompleteBytes() const {
         return;
     }
     const int complete = m_pendingCount / 8;
-    const std::size_t end = m_bytes.size();
-    m_bytes.resize(end + static_cast<std::size_t>(complete));
+    std::uint8_t* stored = m_bytes.Extend(static_cast<std::size_t>(complete));
     for (int i = 0; i < complete; ++i) {
-        m_bytes[end + static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(m_pendingBits >> (m_pendingCount - 8 * (i + 1)));
+        stored[i] = static_cast<std::uint8_t>(m_pendingBits >> (m_pendingCount - 8 * (i + 1)));
     }
     m_pendingCount -= 8 * complete;
     m_pendingBits &= (std::uint64_t{1} << m_pendingCount) - 1;
@@ -71,9 +69,9 @@ void TagBuffer::WriteU8(std::uint8_t value) {
 
 void TagBuffer::WriteU16(std::uint16_t value) {
     if (IsAligned()) {
-        const std::uint8_t bytes[] = {static_cast<std::uint8_t>(value),
-                                      static_cast<std::uint8_t>(value >> 8)};
-        m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof bytes);
+        std::uint8_t* stored = m_bytes.Extend(2);
+        stored[0] = static_cast<std::uint8_t>(value);
+        stored[1] = static_cast<std::uint8_t>(value >> 8);
         return;
     }
     WriteU8(static_cast<std::uint8_t>(value));
@@ -88,7 +86,7 @@ void TagBuffer::WriteU32(std::uint32_t value) {
 void TagBuffer::WriteBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     if (IsAligned()) {
-        m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+        m_bytes.Append(bytes, size);
         return;
     }
     for (std::size_t i = 0; i < size; ++i) {
@@ -119,9 +117,9 @@ void TagBuffer::Clear() {
     m_externalSize = 0;
 }
 
-const std::vector<std::uint8_t>& TagBuffer::Bytes() const {
+std::span<const std::uint8_t> TagBuffer::Bytes() const {
     StoreCompleteBytes();
-    return m_bytes;
+    return m_bytes.View();
 }
 
 void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {
@@ -140,7 +138,7 @@ void TagBuffer::AppendBuffer(const TagBuffer& other) {
     StoreCompleteBytes();
     other.StoreCompleteBytes();
     const std::size_t shift = m_bytes.size();
-    m_bytes.insert(m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
+    m_bytes.Append(other.m_bytes.data(), other.m_bytes.size());
     for (const ExternalBlock& block : other.m_blocks) {
         m_blocks.push_back({block.position + shift, block.data, block.size});
         m_externalSize += block.size;
@@ -165,7 +163,7 @@ constexpr std::size_t kLongFormMark = 63;
 std::size_t TagBuffer::OpenTag() {
     assert(IsAligned());
     const std::size_t start = m_bytes.size();
-    m_bytes.resize(start + kLongHeaderBytes);
+    m_bytes.Extend(kLongHeaderBytes);
     return start;
 }
 
@@ -187,8 +185,7 @@ void TagBuffer::CloseTag(std::size_t start, int code) {
         return;
     }
     PatchU16(start, static_cast<std::uint16_t>((code << 6) | length));
-    m_bytes.erase(m_bytes.begin() + static_cast<std::ptrdiff_t>(start + kShortHeaderBytes),
-                  m_bytes.begin() + static_cast<std::ptrdiff_t>(bodyStart));
+    m_bytes.Erase(start + kShortHeaderBytes, bodyStart);
     for (auto block = bodyBlocks; block != m_blocks.end(); ++block) {
         block->position -= kLongHeaderBytes - kShortHeaderBytes;
     }
@@ -210,11 +207,11 @@ std::vector<std::uint8_t> TagBuffer::Flatten() const {
     out.reserve(TotalLength());
     std::size_t copied = 0;
     for (const ExternalBlock& block : m_blocks) {
-        out.insert(out.end(), m_bytes.begin() + copied, m_bytes.begin() + block.position);
+        out.insert(out.end(), m_bytes.data() + copied, m_bytes.data() + block.position);
         out.insert(out.end(), block.data, block.data + block.size);
         copied = block.position;
     }
-    out.insert(out.end(), m_bytes.begin() + copied, m_bytes.end());
+    out.insert(out.end(), m_bytes.data() + copied, m_bytes.data() + m_bytes.size());
     return out;
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "writer/movie/ByteArray.h"
 
 namespace quillot {
 
@@ -34,12 +37,8 @@ public:
     // Appends `size` bytes for the caller to fill in at once through the
     // returned pointer, valid until the next write; `Shrink` then gives back
     // what a record of varying length did not use. Precondition: aligned.
-    std::uint8_t* AppendSpace(std::size_t size) {
-        const std::size_t end = m_bytes.size();
-        m_bytes.resize(end + size);
-        return m_bytes.data() + end;
-    }
-    void Shrink(std::size_t unused) { m_bytes.resize(m_bytes.size() - unused); }
+    std::uint8_t* AppendSpace(std::size_t size) { return m_bytes.Extend(size); }
+    void Shrink(std::size_t unused) { m_bytes.Truncate(m_bytes.size() - unused); }
     // Writes the string's bytes followed by a terminating zero byte.
     void WriteString(std::string_view text);
     // Stores a pending partial byte, its unused low bits zero.
@@ -80,7 +79,7 @@ public:
     // Complete bytes plus the sizes of all external blocks.
     std::size_t TotalLength() const;
     // The complete bytes; a partial byte still pending is not among them.
-    const std::vector<std::uint8_t>& Bytes() const;
+    std::span<const std::uint8_t> Bytes() const;
     const std::vector<ExternalBlock>& ExternalBlocks() const { return m_blocks; }
 
     // The complete output with external blocks spliced in.
@@ -94,7 +93,7 @@ private:
     void StoreCompleteBytes() const;
     bool IsAligned() const { return m_pendingCount == 0; }
 
-    mutable std::vector<std::uint8_t> m_bytes;
+    mutable ByteArray m_bytes;
     // Bits not yet stored, the oldest highest: fewer than 32 between calls,
     // so a field of up to 32 bits always fits beside them, and whole words
     // are stored at once.

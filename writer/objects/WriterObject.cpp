@@ -16,8 +16,8 @@ void WriterObject::PlaceOnFrame(Frame& frame) const {
     const TagPosition position = frame.NextPosition();
     const std::size_t depthPosition =
         WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId, matrix ? &*matrix : nullptr);
-    frame.EncodedTagAppended();
-    frame.Movie().RecordPlacement(m_characterId, m_depth, position, depthPosition);
+    const std::uint32_t moment = frame.PlacementAppended();
+    frame.Movie().RecordPlacement(m_characterId, m_depth, position, moment, depthPosition);
 }
 
 void WriterObject::RemoveFromFrame(Frame& frame) {
@@ -34,8 +34,8 @@ void WriterObject::RemoveFromFrame(Frame& frame) {
     }
     const std::size_t depthPosition =
         WriteRemoveObject(frame.EncodedTags(), m_characterId, m_depth);
-    frame.EncodedTagAppended();
-    movie.RecordRemoval(placement, position, depthPosition);
+    const std::uint32_t moment = frame.RemovalAppended();
+    movie.RecordRemoval(placement, position.frame, moment, depthPosition);
 }
 
 } // namespace quillot

@@ -21,7 +21,7 @@ void DefineSoundTag::Write(TagBuffer& out) const {
     body.WriteBits(m_sound->format.sixteenBit ? 1 : 0, 1);
     body.WriteBits(m_sound->format.stereo ? 1 : 0, 1);
     body.WriteU32(m_sound->sampleCount);
-    const std::vector<std::uint8_t>& data = m_sound->data.Bytes();
+    const std::span<const std::uint8_t> data = m_sound->data.Bytes();
     body.AddExternalBlock(data.data(), data.size());
     WriteTag(out, kDefineSoundCode, body);
 }

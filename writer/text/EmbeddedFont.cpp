@@ -16,7 +16,8 @@ std::vector<std::uint8_t> EncodeGlyphShape(const std::vector<ShapeRecord>& shape
     buffer.WriteBits(1, 4); // NumFillBits
     buffer.WriteBits(0, 4); // NumLineBits
     WriteShapeRecords(buffer, shape, 1, 0);
-    return buffer.Bytes();
+    const std::span<const std::uint8_t> bytes = buffer.Bytes();
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace

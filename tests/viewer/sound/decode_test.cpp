@@ -84,7 +84,7 @@ TEST(AdpcmSound, DecodesToTheWritersPrediction) {
         std::vector<int16_t> predicted;
         quillot::AdpcmEncoder encoder(channels, &predicted);
         encoder.Encode(input);
-        const auto data = encoder.Finish().Bytes();
+        const auto data = encoder.Finish().Flatten();
         const auto decoded = DecodeEventSound(Format(Codec::Adpcm, 2, SampleSize::Bits16, channels),
                                               static_cast<uint32_t>(frames), data);
         EXPECT_EQ(decoded.problem, "");

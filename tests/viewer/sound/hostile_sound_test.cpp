@@ -36,7 +36,7 @@ std::vector<uint8_t> AdpcmTone(size_t frames) {
     const std::array<double, 1> tone = {500};
     quillot::AdpcmEncoder encoder(1);
     encoder.Encode(soundtest::Tone(frames, 44100, tone, 0.5));
-    return encoder.Finish().Bytes();
+    return encoder.Finish().Flatten();
 }
 
 std::vector<uint8_t> Truncated(std::vector<uint8_t> data, size_t size) {

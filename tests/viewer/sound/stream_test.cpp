@@ -226,7 +226,7 @@ std::vector<uint8_t> AdpcmBlock(std::span<const int16_t> samples, int channels,
                                 std::vector<int16_t>* predicted = nullptr) {
     quillot::AdpcmEncoder encoder(channels, predicted);
     encoder.Encode(samples);
-    return encoder.Finish().Bytes();
+    return encoder.Finish().Flatten();
 }
 
 // A block's padding may look like one more code; the frames it holds are

@@ -14,7 +14,7 @@ TEST(TagBuffer, PacksBitsMostSignificantFirstAcrossBytes) {
     buffer.WriteSignedBits(-1, 2);
     buffer.Align();
     buffer.WriteU16(0x1234);
-    EXPECT_EQ(buffer.Bytes(), (Bytes{0b10111111, 0b11111100, 0x34, 0x12}));
+    EXPECT_EQ(buffer.Flatten(), (Bytes{0b10111111, 0b11111100, 0x34, 0x12}));
 }
 
 // Bits are gathered a word at a time; the bytes they complete are there for
@@ -23,10 +23,10 @@ TEST(TagBuffer, CompleteBytesAreThereBeforeAlign) {
     TagBuffer buffer;
     buffer.WriteBits(0xABC, 12);
     buffer.WriteBits(0xD, 5);
-    EXPECT_EQ(buffer.Bytes(), (Bytes{0xAB, 0xC6}));
+    EXPECT_EQ(buffer.Flatten(), (Bytes{0xAB, 0xC6}));
     EXPECT_EQ(buffer.TotalLength(), 2u);
     buffer.Align();
-    EXPECT_EQ(buffer.Bytes(), (Bytes{0xAB, 0xC6, 0x80}));
+    EXPECT_EQ(buffer.Flatten(), (Bytes{0xAB, 0xC6, 0x80}));
 }
 
 TEST(TagBuffer, ChoosesShortOrLongHeaderAtSixtyThree) {
@@ -39,7 +39,7 @@ TEST(TagBuffer, ChoosesShortOrLongHeaderAtSixtyThree) {
           Case{70000, {0x3F, 0x01, 0x70, 0x11, 0x01, 0x00}}}) {
         TagBuffer buffer;
         buffer.WriteTagHeader(4, c.length);
-        EXPECT_EQ(buffer.Bytes(), c.expected) << "length " << c.length;
+        EXPECT_EQ(buffer.Flatten(), c.expected) << "length " << c.length;
     }
 }
 

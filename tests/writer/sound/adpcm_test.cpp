@@ -22,7 +22,7 @@ std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int c
                                  std::vector<std::int16_t>* decoded = nullptr) {
     AdpcmEncoder encoder(channels, decoded);
     encoder.Encode(samples);
-    return encoder.Finish().Bytes();
+    return encoder.Finish().Flatten();
 }
 
 TEST(Adpcm, BlockHeaderTakesTheIndexTheNextSampleNeeds) {

@@ -30,7 +30,7 @@ TEST(SoundTags, SixteenBitMonoAt22kHz) {
     TagBuffer head;
     SoundStreamHeadTag(WavFormat{2, true, false}, 70000).Write(head);
     // Header word, playback byte 0x0A, ADPCM 5.5 kHz 16-bit mono, count's low 16 bits.
-    EXPECT_EQ(head.Bytes(), (std::vector<std::uint8_t>{0x84, 0x04, 0x0A, 0x12, 0x70, 0x11}));
+    EXPECT_EQ(head.Flatten(), (std::vector<std::uint8_t>{0x84, 0x04, 0x0A, 0x12, 0x70, 0x11}));
 }
 
 TEST(SoundTags, ThreeAdditionsDefineOnceAndStartThrice) {
