@@ -48,7 +48,7 @@ void BM_AdpcmEncodeMinuteOfStereo(benchmark::State& state) {
                 std::min(samples.size() - at, quillot::AdpcmEncoder::kBlockFrames * kChannels);
             encoder.Encode({samples.data() + at, count});
         }
-        encodedBytes = encoder.Finish().Flatten().size();
+        encodedBytes = encoder.Finish().TotalLength();
         benchmark::DoNotOptimize(encodedBytes);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(samples.size()) * state.iterations());
