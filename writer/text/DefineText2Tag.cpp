@@ -19,9 +19,9 @@ constexpr std::uint8_t kEndOfRecords = 0;
 } // namespace
 
 DefineText2Tag::DefineText2Tag(const SwfRect& bounds, std::uint16_t fontId, PackedRgba color,
-                               std::vector<GlyphEntry> glyphs)
+                               std::span<const GlyphEntry> glyphs)
     : m_characterId(NextCharacterId()), m_bounds(bounds), m_fontId(fontId), m_color(color),
-      m_glyphs(std::move(glyphs)) {}
+      m_glyphs(glyphs) {}
 
 void DefineText2Tag::Write(TagBuffer& out) const {
     std::uint32_t largestIndex = 0;

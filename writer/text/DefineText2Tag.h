@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "writer/movie/Records.h"
 #include "writer/movie/TagRecord.h"
@@ -10,7 +10,8 @@ namespace quillot {
 
 // DefineText2: one style record (font, RGBA colour, height 1024) and the
 // glyphs of the text, each a glyph index into the font and an advance. It
-// takes the next character identifier when it is constructed.
+// takes the next character identifier when it is constructed, and refers to
+// the caller's glyphs, so it is written while they last.
 class DefineText2Tag : public TagRecord {
 public:
     struct GlyphEntry {
@@ -19,7 +20,7 @@ public:
     };
 
     DefineText2Tag(const SwfRect& bounds, std::uint16_t fontId, PackedRgba color,
-                   std::vector<GlyphEntry> glyphs);
+                   std::span<const GlyphEntry> glyphs);
 
     void Write(TagBuffer& out) const override;
     std::uint16_t CharacterId() const override { return m_characterId; }
@@ -31,7 +32,7 @@ private:
     SwfRect m_bounds;
     std::uint16_t m_fontId;
     PackedRgba m_color;
-    std::vector<GlyphEntry> m_glyphs;
+    std::span<const GlyphEntry> m_glyphs;
 };
 
 } // namespace quillot

@@ -22,7 +22,14 @@ std::vector<std::uint8_t> EncodeGlyphShape(const std::vector<ShapeRecord>& shape
 
 } // namespace
 
-EmbeddedFont::EmbeddedFont(std::string faceName) : m_faceName(std::move(faceName)) {}
+namespace {
+constexpr std::int32_t kLowestByteCode = -128;
+constexpr std::int32_t kHighestByteCode = 127;
+} // namespace
+
+EmbeddedFont::EmbeddedFont(std::string faceName) : m_faceName(std::move(faceName)) {
+    m_firstOfByteCode.fill(-1);
+}
 
 bool EmbeddedFont::AddGlyph(const std::vector<ShapeRecord>& shape, std::int32_t code,
                             std::int32_t advance) {
@@ -33,11 +40,21 @@ bool EmbeddedFont::AddGlyph(const std::vector<ShapeRecord>& shape, std::int32_t 
         return false;
     }
     m_shapeBytes += encoded.size();
+    // The offset table's limit keeps glyph indexes within 16 bits.
+    if (code >= kLowestByteCode && code <= kHighestByteCode) {
+        std::int16_t& first = m_firstOfByteCode[static_cast<std::size_t>(code - kLowestByteCode)];
+        if (first < 0) {
+            first = static_cast<std::int16_t>(m_glyphs.size());
+        }
+    }
     m_glyphs.push_back({std::move(encoded), code, advance});
     return true;
 }
 
 int EmbeddedFont::Find(std::int32_t code) const {
+    if (code >= kLowestByteCode && code <= kHighestByteCode) {
+        return m_firstOfByteCode[static_cast<std::size_t>(code - kLowestByteCode)];
+    }
     for (std::size_t index = 0; index < m_glyphs.size(); ++index) {
         if (m_glyphs[index].code == code) {
             return static_cast<int>(index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ private:
     std::string m_faceName;
     MovieCharacterId m_characterId;
     std::vector<Glyph> m_glyphs;
+    // The first glyph of each code a text byte can name (-128 to 127, from
+    // index 0), or -1: texts look up every byte, in fonts of many glyphs.
+    std::array<std::int16_t, 256> m_firstOfByteCode;
     std::size_t m_shapeBytes = 0;
     std::optional<std::uint32_t> m_definedInMovie;
 };

@@ -36,11 +36,13 @@ TextObject::TextObject(std::string text, std::shared_ptr<EmbeddedFont> font)
 
 void TextObject::Define(Frame& frame) {
     m_font->AddToFrame(frame);
-    std::vector<DefineText2Tag::GlyphEntry> glyphs;
+    // Kept, so that the thousands of texts of a card share one array.
+    thread_local std::vector<DefineText2Tag::GlyphEntry> glyphs;
+    glyphs.clear();
     ForEachFoundGlyph(m_text, *m_font, [&](int index, std::int32_t advance) {
         glyphs.push_back({static_cast<std::uint32_t>(index), ClampToField(advance)});
     });
-    const DefineText2Tag tag(Bounds(), m_font->CharacterId(), FillColor(), std::move(glyphs));
+    const DefineText2Tag tag(Bounds(), m_font->CharacterId(), FillColor(), glyphs);
     MarkDefined(tag.CharacterId());
     frame.AppendComplete(tag);
 }
