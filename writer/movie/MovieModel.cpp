@@ -13,6 +13,13 @@ namespace {
 template <class Item> std::size_t CapacityBytes(const std::vector<Item>& items) {
     return items.capacity() * sizeof(Item);
 }
+
+// Depths beyond the field are cut as they always were; a movie that needs
+// them is refused before it is written.
+void PatchDepth(std::uint8_t* frameBytes, std::uint32_t position, std::uint16_t depth) {
+    frameBytes[position] = static_cast<std::uint8_t>(depth);
+    frameBytes[position + 1] = static_cast<std::uint8_t>(depth >> 8);
+}
 } // namespace
 
 void MovieModel::AddFramesBeyond(std::size_t index) {
@@ -32,6 +39,8 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
         m_latestPlacement.resize(std::size_t{characterId} + 1, {kNoPlacement, {}});
     }
     m_latestPlacement[characterId] = {static_cast<std::uint32_t>(m_placements.size()), position};
+    m_largestId = std::max(m_largestId, characterId);
+    m_largestDepth = std::max(m_largestDepth, requestedDepth);
     m_placements.push_back({static_cast<std::uint32_t>(depthPosition), moment, 0, 0,
                             static_cast<std::uint16_t>(position.frame), kNotRemoved, characterId,
                             requestedDepth});
@@ -81,47 +90,38 @@ void MovieModel::RecordRemoval(std::uint32_t placement, int frame, std::uint32_t
 // identifier's and then the depth's.
 void MovieModel::SortIntoDrawingOrder() {
     constexpr std::size_t kLargestOnePassRange = std::size_t{1} << 17;
-    std::uint16_t largestId = 0;
-    std::uint16_t largestDepth = 0;
-    m_placements.ForEach([&](const Placement& placement) {
-        largestId = std::max(largestId, placement.characterId);
-        largestDepth = std::max(largestDepth, placement.depth);
-    });
-    const std::size_t idRange = std::size_t{largestId} + 1;
-    const std::vector<std::uint32_t> inPlacementOrder;
-    if (idRange * (std::size_t{largestDepth} + 1) <= kLargestOnePassRange) {
+    const std::size_t idRange = std::size_t{m_largestId} + 1;
+    const std::size_t largestKey = m_largestDepth * idRange + m_largestId;
+    if (largestKey < kLargestOnePassRange) {
         SortPass(
             [idRange](const Placement& placement) {
                 return placement.depth * idRange + placement.characterId;
             },
-            inPlacementOrder, m_order);
+            largestKey, nullptr, m_order);
         return;
     }
     SortPass([](const Placement& placement) { return std::size_t{placement.characterId}; },
-             inPlacementOrder, m_firstPass);
+             m_largestId, nullptr, m_firstPass);
     SortPass([](const Placement& placement) { return std::size_t{placement.depth}; },
-             m_firstPass, m_order);
+             m_largestDepth, &m_firstPass, m_order);
 }
 
 template <class KeyOf>
-void MovieModel::SortPass(KeyOf keyOf, const std::vector<std::uint32_t>& from,
-                          std::vector<std::uint32_t>& to) {
-    std::size_t largest = 0;
-    m_placements.ForEach(
-        [&](const Placement& placement) { largest = std::max(largest, keyOf(placement)); });
-    m_digitStarts.assign(largest + 2, 0u);
+void MovieModel::SortPass(KeyOf keyOf, std::size_t largestKey,
+                          const std::vector<std::uint32_t>* from, std::vector<std::uint32_t>& to) {
+    m_digitStarts.assign(largestKey + 2, 0u);
     m_placements.ForEach(
         [&](const Placement& placement) { ++m_digitStarts[keyOf(placement) + 1]; });
     std::partial_sum(m_digitStarts.begin(), m_digitStarts.end(), m_digitStarts.begin());
     to.resize(m_placements.size());
-    if (from.empty()) {
+    if (from == nullptr) {
         std::uint32_t index = 0;
         m_placements.ForEach([&](const Placement& placement) {
             to[m_digitStarts[keyOf(placement)]++] = index++;
         });
         return;
     }
-    for (std::uint32_t placement : from) {
+    for (std::uint32_t placement : *from) {
         to[m_digitStarts[keyOf(m_placements[placement])]++] = placement;
     }
 }
@@ -173,25 +173,20 @@ bool MovieModel::AssignDepths() {
         m_frameBytes.push_back(
             m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchableBytes());
     }
-    m_placements.ForEach([this](const Placement& placement) {
-        PatchDepth(placement.frame, placement.depthPosition, placement.depth);
+    std::uint8_t* const* frameBytes = m_frameBytes.data();
+    m_placements.ForEach([frameBytes](const Placement& placement) {
+        PatchDepth(frameBytes[placement.frame], placement.depthPosition, placement.depth);
         if (placement.removalFrame != kNotRemoved) {
-            PatchDepth(placement.removalFrame, placement.removalDepthPosition, placement.depth);
+            PatchDepth(frameBytes[placement.removalFrame], placement.removalDepthPosition,
+                       placement.depth);
         }
     });
     for (const LaterRemoval& removal : m_laterRemovals) {
-        PatchDepth(removal.frame, removal.depthPosition, m_placements[removal.placement].depth);
+        PatchDepth(frameBytes[removal.frame], removal.depthPosition,
+                   m_placements[removal.placement].depth);
     }
     TraceWriter("Depth sorting: complete\n");
     return fits;
-}
-
-// Depths beyond the field are cut as they always were; a movie that needs
-// them is refused before it is written.
-void MovieModel::PatchDepth(std::uint32_t frame, std::uint32_t position, std::uint16_t depth) {
-    std::uint8_t* field = m_frameBytes[frame] + position;
-    field[0] = static_cast<std::uint8_t>(depth);
-    field[1] = static_cast<std::uint8_t>(depth >> 8);
 }
 
 void MovieModel::WriteFrames(TagBuffer& out) {
@@ -208,6 +203,8 @@ void MovieModel::DiscardFrames() {
     m_frameCount = 0;
     m_placements.clear();
     m_laterRemovals.clear();
+    m_largestId = 0;
+    m_largestDepth = 0;
     m_latestPlacement.clear();
 }
 

@@ -111,10 +111,11 @@ private:
     // Puts the placements back to front into m_order: by requested depth,
     // then identifier, then order of placement.
     void SortIntoDrawingOrder();
-    // One stable counting pass by the key `keyOf` gives, over the
-    // placements listed in `from` (all in their order when it is empty).
+    // One stable counting pass by the key `keyOf` gives, up to
+    // `largestKey`, over the placements listed in `from` (all in their
+    // order when null).
     template <class KeyOf>
-    void SortPass(KeyOf keyOf, const std::vector<std::uint32_t>& from,
+    void SortPass(KeyOf keyOf, std::size_t largestKey, const std::vector<std::uint32_t>* from,
                   std::vector<std::uint32_t>& to);
     // Gives every placement its depth: one of its own while they fit, as
     // earlier movies had; else shared depths for placements that never meet.
@@ -123,12 +124,14 @@ private:
     // Fills m_firstSlot; returns the number of time slots.
     std::size_t NumberSlots();
     SlotSpan SpanOf(const Placement& placement) const;
-    void PatchDepth(std::uint32_t frame, std::uint32_t position, std::uint16_t depth);
 
     std::vector<std::unique_ptr<Frame>> m_frames;
     int m_frameCount = 0;
     ChunkedArray<Placement> m_placements;
     std::vector<LaterRemoval> m_laterRemovals;
+    // The largest identifier and requested depth placed, for the sort.
+    std::uint16_t m_largestId = 0;
+    std::uint16_t m_largestDepth = 0;
     // The latest placement of each character identifier placed so far, with
     // its position, so that a removal need not look into m_placements.
     struct LatestPlacement {
