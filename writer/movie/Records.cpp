@@ -19,16 +19,10 @@ void WriteRgba(TagBuffer& out, PackedRgba color) {
 }
 
 void WriteRect(TagBuffer& out, const SwfRect& rect) {
-    const std::int32_t xmin = ClampToField(rect.xmin);
-    const std::int32_t xmax = ClampToField(rect.xmax);
-    const std::int32_t ymin = ClampToField(rect.ymin);
-    const std::int32_t ymax = ClampToField(rect.ymax);
-    const int bits = SignedBitsFor({xmin, xmax, ymin, ymax});
-    out.WriteBits(static_cast<std::uint32_t>(bits), 5);
-    for (std::int32_t value : {xmin, xmax, ymin, ymax}) {
-        out.WriteSignedBits(value, bits);
-    }
-    out.Align();
+    std::array<std::uint8_t, kLargestRectBytes> bytes;
+    BitPacker packed(bytes.data(), bytes.size());
+    PackRect(packed, rect);
+    out.WriteBytes(bytes.data(), packed.Size());
 }
 
 void WriteMatrix(TagBuffer& out, const SwfMatrix& matrix) {

@@ -66,6 +66,25 @@ inline int SignedBitsFor(std::initializer_list<std::int64_t> values) {
     return SignificantBits(magnitudes) + 1;
 }
 
+// The longest rectangle: a bit count and four 31-bit fields.
+inline constexpr std::size_t kLargestRectBytes = 17;
+
+// Packs a rectangle record, aligned at its end, after whatever `out` holds;
+// `out` has room for kLargestRectBytes more.
+inline void PackRect(BitPacker& out, const SwfRect& rect) {
+    constexpr int kBitCountBits = 5;
+    const std::int32_t xmin = ClampToField(rect.xmin);
+    const std::int32_t xmax = ClampToField(rect.xmax);
+    const std::int32_t ymin = ClampToField(rect.ymin);
+    const std::int32_t ymax = ClampToField(rect.ymax);
+    const int bits = SignedBitsFor({xmin, xmax, ymin, ymax});
+    out.Put(static_cast<std::uint32_t>(bits), kBitCountBits);
+    for (std::int32_t value : {xmin, xmax, ymin, ymax}) {
+        out.Put(static_cast<std::uint32_t>(value), bits);
+    }
+    out.Align();
+}
+
 // The longest matrix: three flags and bit counts and six 31-bit fields.
 inline constexpr std::size_t kLargestMatrixBytes = 26;
 

@@ -26,7 +26,7 @@ public:
     std::uint16_t CharacterId() const override { return m_characterId; }
 
 private:
-    void WriteGlyphRecords(TagBuffer& body, int glyphBits, int advanceBits) const;
+    void PackGlyphRecords(BitPacker& body, int glyphBits, int advanceBits) const;
 
     std::uint16_t m_characterId;
     SwfRect m_bounds;
