@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "writer/text/FreeTypeFace.h"
+#include "writer/text/GlyphOutline.h"
 
 namespace quillot {
 
@@ -26,6 +27,7 @@ FontRasterizer::~FontRasterizer() {
 }
 
 void FontRasterizer::ClearCache() {
+    m_stringOutlines.clear();
     m_namedFaces.clear();
     m_openFaces.clear();
 }
@@ -37,6 +39,29 @@ const CharacterOutline& FontRasterizer::Outline(const std::string& faceName, cha
         found = named.outlines.emplace(character, Load(named, faceName, character)).first;
     }
     return found->second;
+}
+
+const GlyphOutline& FontRasterizer::StringOutline(const std::string& faceName,
+                                                  const std::string& text, OutlineDetail detail) {
+    // Far more than the characters and texts of any card, a few megabytes.
+    constexpr std::size_t kMostStrings = 4096;
+    std::string key;
+    key.reserve(1 + faceName.size() + 1 + text.size());
+    key += detail == OutlineDetail::Shape ? 'S' : 'B';
+    key += faceName;
+    key += '\0';
+    key += text;
+    auto found = m_stringOutlines.find(key);
+    if (found == m_stringOutlines.end()) {
+        if (m_stringOutlines.size() >= kMostStrings) {
+            m_stringOutlines.clear();
+        }
+        found = m_stringOutlines
+                    .emplace(std::move(key),
+                             std::make_unique<GlyphOutline>(*this, faceName, text, detail))
+                    .first;
+    }
+    return *found->second;
 }
 
 FontRasterizer::NamedFace& FontRasterizer::FaceNamed(const std::string& faceName) {

@@ -14,6 +14,8 @@ struct FT_LibraryRec_;
 namespace quillot {
 
 class FreeTypeFace;
+class GlyphOutline;
+enum class OutlineDetail;
 
 // The system's font rasteriser as the writer sees it: character outlines and
 // advances of a named face at a cell height of 1024 units. Characters the
@@ -35,6 +37,13 @@ public:
 
     // Stays valid until ClearCache.
     const CharacterOutline& Outline(const std::string& faceName, char32_t character);
+    // The outline of a whole string as GlyphOutline builds it from this
+    // rasteriser. Kept too: each compile of a card splits its texts into
+    // characters, outlines each one for its font and measures it, and the
+    // same strings come back edit after edit. Stays valid until the next
+    // call (the kept strings are let go when there are many) or ClearCache.
+    const GlyphOutline& StringOutline(const std::string& faceName, const std::string& text,
+                                      OutlineDetail detail);
     // Closes every face and forgets every outline.
     void ClearCache();
 
@@ -52,6 +61,8 @@ private:
     FaceResolver m_resolver;
     std::map<FaceLocation, std::unique_ptr<FreeTypeFace>> m_openFaces;
     std::unordered_map<std::string, NamedFace> m_namedFaces;
+    // By the detail, the face name and the text, separated by a zero byte.
+    std::unordered_map<std::string, std::unique_ptr<GlyphOutline>> m_stringOutlines;
 };
 
 } // namespace quillot

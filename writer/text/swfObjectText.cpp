@@ -14,9 +14,11 @@ namespace {
 // The glyph code a whole-string text is looked up by: the text "A".
 constexpr std::int32_t kSimpleTextCode = 65;
 
-GlyphOutline BuildOutline(const std::string& faceName, const std::string& text,
-                          OutlineDetail detail = OutlineDetail::Shape) {
-    GlyphOutline outline(FontRasterizer::Instance(), faceName, text, detail);
+// Valid until the next outline is built.
+const GlyphOutline& BuildOutline(const std::string& faceName, const std::string& text,
+                                 OutlineDetail detail = OutlineDetail::Shape) {
+    const GlyphOutline& outline =
+        FontRasterizer::Instance().StringOutline(faceName, text, detail);
     if (!outline.Complete()) {
         TraceWriter("Outline incomplete: face \"%s\", text \"%s\"\n", faceName.c_str(),
                     text.c_str());
@@ -70,7 +72,7 @@ HRESULT swfObject::AddGlyph(const std::string& font, const std::string& Text,
     if (fontObject == nullptr) {
         return S_OK;
     }
-    const GlyphOutline outline = BuildOutline(font, Text);
+    const GlyphOutline& outline = BuildOutline(font, Text);
     std::string problem;
     return Refuse(
         AddOutlineGlyph(fontObject->Font(), outline, unicode, outline.Advance(), font, problem),
@@ -92,7 +94,7 @@ HRESULT swfObject::AddGlyphEx(const std::string& font, const std::string& Text,
 // Measuring is a query: it leaves the object, its kind included, as it was.
 HRESULT swfObject::GetTextWidth(const std::string& font, const std::string& Text,
                                 std::int32_t& width) {
-    const GlyphOutline outline = BuildOutline(font, Text, OutlineDetail::BoundsOnly);
+    const GlyphOutline& outline = BuildOutline(font, Text, OutlineDetail::BoundsOnly);
     width = outline.Advance();
     std::string problem;
     return Refuse(OutlineResult(outline, font, problem), problem);
@@ -131,7 +133,7 @@ HRESULT swfObject::MakeTextSimple(const std::string& fontname, const std::string
         return Refuse(E_INVALIDARG, FaceNameTooLong(fontname));
     }
     auto font = std::make_shared<EmbeddedFont>(fontname);
-    const GlyphOutline outline = BuildOutline(fontname, Text);
+    const GlyphOutline& outline = BuildOutline(fontname, Text);
     std::string problem;
     const HRESULT added = Refuse(
         AddOutlineGlyph(*font, outline, kSimpleTextCode, outline.Advance(), fontname, problem),
