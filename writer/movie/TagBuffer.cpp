@@ -46,10 +46,7 @@ void TagBuffer::WriteLowBits(std::uint32_t value, int count) {
     }
 }
 
-void TagBuffer::StoreCompleteBytes() const {
-    if (m_pendingCount < 8) {
-        return;
-    }
+void TagBuffer::StorePendingBytes() const {
     const int complete = m_pendingCount / 8;
     std::uint8_t* stored = m_bytes.Extend(static_cast<std::size_t>(complete));
     for (int i = 0; i < complete; ++i) {
@@ -115,11 +112,6 @@ void TagBuffer::Clear() {
     m_pendingCount = 0;
     m_blocks.clear();
     m_externalSize = 0;
-}
-
-std::span<const std::uint8_t> TagBuffer::Bytes() const {
-    StoreCompleteBytes();
-    return m_bytes.View();
 }
 
 void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {

@@ -79,7 +79,10 @@ public:
     // Complete bytes plus the sizes of all external blocks.
     std::size_t TotalLength() const;
     // The complete bytes; a partial byte still pending is not among them.
-    std::span<const std::uint8_t> Bytes() const;
+    std::span<const std::uint8_t> Bytes() const {
+        StoreCompleteBytes();
+        return m_bytes.View();
+    }
     const std::vector<ExternalBlock>& ExternalBlocks() const { return m_blocks; }
 
     // The complete output with external blocks spliced in.
@@ -89,8 +92,15 @@ private:
     // Appends the low `count` bits of `value`.
     void WriteLowBits(std::uint32_t value, int count);
     // Moves the complete bytes among the pending bits into the buffer. Const,
-    // since the content stays the same: readers call it before they look.
-    void StoreCompleteBytes() const;
+    // since the content stays the same: readers call it before they look,
+    // and inline, since most find nothing to move.
+    void StoreCompleteBytes() const {
+        if (m_pendingCount >= 8) {
+            StorePendingBytes();
+        }
+    }
+    // Precondition: a complete byte is pending.
+    void StorePendingBytes() const;
     bool IsAligned() const { return m_pendingCount == 0; }
 
     mutable ByteArray m_bytes;
