@@ -37,8 +37,28 @@ public:
             m_out[m_size++] = static_cast<std::uint8_t>(m_pending >> m_pendingCount);
         }
     }
+    // Appends the first `count` bits of what another packer packed into
+    // `packed`, a byte at a time.
+    void PutPacked(const std::uint8_t* packed, int count) {
+        const int wholeBytes = count / 8;
+        if (m_pendingCount == 0) {
+            assert(m_size + static_cast<std::size_t>(wholeBytes) <= m_capacity);
+            std::memcpy(m_out + m_size, packed, static_cast<std::size_t>(wholeBytes));
+            m_size += static_cast<std::size_t>(wholeBytes);
+        } else {
+            for (int index = 0; index < wholeBytes; ++index) {
+                Put(packed[index], 8);
+            }
+        }
+        const int rest = count % 8;
+        if (rest > 0) {
+            Put(static_cast<std::uint32_t>(packed[wholeBytes] >> (8 - rest)), rest);
+        }
+    }
     // The bytes packed; complete only after `Align`.
     std::size_t Size() const { return m_size; }
+    // The bits packed so far.
+    int BitCount() const { return static_cast<int>(m_size) * 8 + m_pendingCount; }
 
 private:
     static std::uint64_t LowMask(int count) { return (std::uint64_t{1} << count) - 1; }

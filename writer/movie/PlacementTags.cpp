@@ -23,7 +23,7 @@ void PutU16(std::uint8_t* at, std::uint16_t value) {
 
 // The tag is put together in place at the end of the buffer.
 std::size_t WritePlaceObject2(TagBuffer& out, std::uint16_t depth, std::uint16_t characterId,
-                              const SwfMatrix* matrix) {
+                              const PackedMatrix* matrix) {
     constexpr std::size_t kFieldsEnd = kShortHeaderLength + kPlacementFieldsLength;
     constexpr std::size_t kLongest = kFieldsEnd + kLargestMatrixBytes;
     const std::size_t start = out.Bytes().size();

@@ -14,7 +14,7 @@ namespace quillot {
 // Appends a PlaceObject2 with a new character and, when given, a matrix.
 // Returns the position of its depth field.
 std::size_t WritePlaceObject2(TagBuffer& out, std::uint16_t depth, std::uint16_t characterId,
-                              const SwfMatrix* matrix);
+                              const PackedMatrix* matrix);
 // Appends a RemoveObject. Returns the position of its depth field.
 std::size_t WriteRemoveObject(TagBuffer& out, std::uint16_t characterId, std::uint16_t depth);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
@@ -105,17 +106,27 @@ inline void PackPair(BitPacker& out, const FixedPair& pair) {
     out.Put(static_cast<std::uint32_t>(second), bits);
 }
 
-// Packs a matrix record, aligned at its end, after whatever `out` holds;
-// `out` has room for kLargestMatrixBytes more.
-inline void PackMatrix(BitPacker& out, const SwfMatrix& matrix) {
-    const bool identity =
-        !matrix.scale && !matrix.rotateSkew && matrix.translateX == 0 && matrix.translateY == 0;
-    if (identity) {
-        // One zero byte, as readers of earlier movies found it.
-        out.Put(0, 8);
-        out.Align();
-        return;
-    }
+// A matrix record up to its translation (the flags and fields of its scale
+// and rotate-skew), packed once to start many records: placements that share
+// their scales and turn share it.
+struct PackedMatrixStart {
+    std::array<std::uint8_t, kLargestMatrixBytes> bits{};
+    int bitCount = 0;
+    // Neither scale nor rotate-skew: with no translation, the identity.
+    bool linearIdentity = true;
+};
+
+// A matrix record as the start it shares with others and its translation.
+struct PackedMatrix {
+    const PackedMatrixStart* start;
+    std::int32_t translateX;
+    std::int32_t translateY;
+};
+
+inline PackedMatrixStart PackMatrixStart(const SwfMatrix& matrix) {
+    PackedMatrixStart start;
+    start.linearIdentity = !matrix.scale && !matrix.rotateSkew;
+    BitPacker out(start.bits.data(), start.bits.size());
     out.Put(matrix.scale ? 1 : 0, 1);
     if (matrix.scale) {
         PackPair(out, *matrix.scale);
@@ -124,8 +135,28 @@ inline void PackMatrix(BitPacker& out, const SwfMatrix& matrix) {
     if (matrix.rotateSkew) {
         PackPair(out, *matrix.rotateSkew);
     }
+    start.bitCount = out.BitCount();
+    out.Align();
+    return start;
+}
+
+// Packs a matrix record, aligned at its end, after whatever `out` holds;
+// `out` has room for kLargestMatrixBytes more.
+inline void PackMatrix(BitPacker& out, const PackedMatrix& matrix) {
+    if (matrix.start->linearIdentity && matrix.translateX == 0 && matrix.translateY == 0) {
+        // One zero byte, as readers of earlier movies found it.
+        out.Put(0, 8);
+        out.Align();
+        return;
+    }
+    out.PutPacked(matrix.start->bits.data(), matrix.start->bitCount);
     PackPair(out, {matrix.translateX, matrix.translateY});
     out.Align();
+}
+
+inline void PackMatrix(BitPacker& out, const SwfMatrix& matrix) {
+    const PackedMatrixStart start = PackMatrixStart(matrix);
+    PackMatrix(out, PackedMatrix{&start, matrix.translateX, matrix.translateY});
 }
 
 void WriteRgb(TagBuffer& out, PackedRgba color);

@@ -14,8 +14,8 @@ namespace {
 constexpr std::int32_t kUnitScale = 0x10000;
 
 // The part of a placement matrix that depends on the scales and the turn
-// only: the scales in single precision, the turn's cosine and sine, and the
-// matrix's scale and rotate-skew fields.
+// only: the scales in single precision, the turn's cosine and sine, the
+// matrix's scale and rotate-skew fields, and the record up to them packed.
 struct LinearPart {
     float scaleX;
     float scaleY;
@@ -23,6 +23,7 @@ struct LinearPart {
     double sine;
     FixedPair scale;
     FixedPair rotateSkew;
+    PackedMatrixStart packedStart;
 };
 
 // The scales as the shape keeps them (x in the low half), and the turn.
@@ -49,8 +50,11 @@ LinearPart ComputeLinearPart(const LinearKey& key) {
                   ClampToField(static_cast<std::int64_t>(part.scaleY * part.cosine * 65536.0))};
     part.rotateSkew = {ClampToField(static_cast<std::int64_t>(part.scaleX * part.sine * 65536.0)),
                        ClampToField(static_cast<std::int64_t>(-part.scaleY * part.sine * 65536.0))};
+    part.packedStart = PackMatrixStart(SwfMatrix{part.scale, part.rotateSkew, 0, 0});
     return part;
 }
+
+constexpr LinearKey kUnitKey{std::uint64_t{kUnitScale} << 32 | kUnitScale, 0};
 
 // The parts computed last, by a hash of their key: the characters of a text
 // share their scales and turn frame by frame, and a text is placed character
@@ -60,8 +64,8 @@ LinearPart ComputeLinearPart(const LinearKey& key) {
 const LinearPart& LinearPartOf(const LinearKey& key) {
     constexpr std::size_t kEntries = 256;
     struct Entry {
-        LinearKey key{std::uint64_t{kUnitScale} << 32 | kUnitScale, 0};
-        LinearPart part{1.0F, 1.0F, 1.0, 0.0, {kUnitScale, kUnitScale}, {0, 0}};
+        LinearKey key = kUnitKey;
+        LinearPart part = ComputeLinearPart(kUnitKey);
     };
     thread_local std::array<Entry, kEntries> entries;
     const auto hash = static_cast<std::uint32_t>(key.scales16_16) * 0x9E3779B1U ^
@@ -73,6 +77,29 @@ const LinearPart& LinearPartOf(const LinearKey& key) {
         entry.key = key;
     }
     return entry.part;
+}
+
+// Where a placement puts the shape: turned and scaled about the centre of its
+// bounds, then moved by its translation. The arithmetic keeps the precision
+// of earlier movies: scales and the rotated centre in single precision, the
+// rest in double.
+struct Translation {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+Translation TranslationOf(const SwfRect& bounds, const LinearPart& linear, std::int32_t translateX,
+                          std::int32_t translateY) {
+    const auto centerX =
+        static_cast<std::int32_t>((static_cast<double>(bounds.xmin) + bounds.xmax) * 0.5);
+    const auto centerY =
+        static_cast<std::int32_t>((static_cast<double>(bounds.ymin) + bounds.ymax) * 0.5);
+    const auto rotatedX = static_cast<float>(linear.cosine * centerX - linear.sine * centerY);
+    const auto rotatedY = static_cast<float>(linear.sine * centerX + linear.cosine * centerY);
+    return {ClampToField(static_cast<std::int64_t>(translateX) + centerX -
+                         static_cast<std::int64_t>(linear.scaleX * rotatedX)),
+            ClampToField(static_cast<std::int64_t>(translateY) + centerY -
+                         static_cast<std::int64_t>(linear.scaleY * rotatedY))};
 }
 
 } // namespace
@@ -235,27 +262,19 @@ bool ShapeObject::HasTransform() const {
 }
 
 std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
-    // The arithmetic keeps the precision of earlier movies: scales and the
-    // rotated centre in single precision, the rest in double.
-    const auto centerX =
-        static_cast<std::int32_t>((static_cast<double>(m_bounds.xmin) + m_bounds.xmax) * 0.5);
-    const auto centerY =
-        static_cast<std::int32_t>((static_cast<double>(m_bounds.ymin) + m_bounds.ymax) * 0.5);
     const LinearPart& linear = LinearPartOf({m_scales, m_rotation});
-    const auto rotatedX = static_cast<float>(linear.cosine * centerX - linear.sine * centerY);
-    const auto rotatedY = static_cast<float>(linear.sine * centerX + linear.cosine * centerY);
+    const Translation translation = TranslationOf(m_bounds, linear, m_translateX, m_translateY);
+    return SwfMatrix{linear.scale, linear.rotateSkew, translation.x, translation.y};
+}
 
-    // Filled in place: a matrix built beside the result and then copied in
-    // reads back its fields before their stores are done.
-    std::optional<SwfMatrix> result(std::in_place);
-    SwfMatrix& matrix = *result;
-    matrix.scale = linear.scale;
-    matrix.rotateSkew = linear.rotateSkew;
-    matrix.translateX = ClampToField(static_cast<std::int64_t>(m_translateX) + centerX -
-                                     static_cast<std::int64_t>(linear.scaleX * rotatedX));
-    matrix.translateY = ClampToField(static_cast<std::int64_t>(m_translateY) + centerY -
-                                     static_cast<std::int64_t>(linear.scaleY * rotatedY));
-    return result;
+bool ShapeObject::PackPlacementMatrix(PackedMatrix& matrix) const {
+    if (!HasTransform()) {
+        return false;
+    }
+    const LinearPart& linear = LinearPartOf({m_scales, m_rotation});
+    const Translation translation = TranslationOf(m_bounds, linear, m_translateX, m_translateY);
+    matrix = {&linear.packedStart, translation.x, translation.y};
+    return true;
 }
 
 } // namespace quillot

@@ -28,6 +28,7 @@ public:
     void AddToFrame(Frame& frame) override;
     bool HasTransform() const override;
     std::optional<SwfMatrix> MakePlacementMatrix() const override;
+    bool PackPlacementMatrix(PackedMatrix& matrix) const override;
 
     void SetBounds(const SwfRect& bounds) { m_bounds = bounds; }
     const SwfRect& Bounds() const { return m_bounds; }

@@ -9,13 +9,11 @@ void WriterObject::PlaceOnFrame(Frame& frame) const {
     if (m_noPlacement) {
         return;
     }
-    // Initialised from the call, not assigned: a copy of the fresh matrix
-    // would read its fields before their stores are done.
-    const std::optional<SwfMatrix> matrix =
-        HasTransform() ? MakePlacementMatrix() : std::optional<SwfMatrix>();
+    PackedMatrix matrix;
+    const bool transformed = PackPlacementMatrix(matrix);
     const TagPosition position = frame.NextPosition();
-    const std::size_t depthPosition =
-        WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId, matrix ? &*matrix : nullptr);
+    const std::size_t depthPosition = WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId,
+                                                        transformed ? &matrix : nullptr);
     const std::uint32_t moment = frame.PlacementAppended();
     frame.Movie().RecordPlacement(m_characterId, m_depth, position, moment, depthPosition);
 }

@@ -23,6 +23,9 @@ public:
     virtual void RemoveFromFrame(Frame& frame);
     virtual bool HasTransform() const { return false; }
     virtual std::optional<SwfMatrix> MakePlacementMatrix() const { return std::nullopt; }
+    // The same matrix for a placement's tag, filled in when the object has
+    // a transform; valid until the next is made.
+    virtual bool PackPlacementMatrix(PackedMatrix&) const { return false; }
 
     // A sort key only; final depths are assigned when the movie is written.
     std::uint16_t Depth() const { return m_depth; }
