@@ -9,7 +9,7 @@ using namespace joyvane;
 void AddText(CardDocument& document, const std::string& content, const char* effect) {
     TXMLObjText text = document.CreateObject(ObjectKind::Text, 0).ObjType().ObjText();
     text.SetContent(content);
-    text.SetFontName("DejaVu Sans");
+    text.SetFontName(kTextFace);
     text.SetEffectName(effect);
 }
 

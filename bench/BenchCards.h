@@ -8,6 +8,9 @@
 
 namespace benchcards {
 
+// The face of the benchmarks' texts.
+inline constexpr const char* kTextFace = "DejaVu Sans";
+
 // Objects the benchmarks add to a card: a text in DejaVu Sans with an effect,
 // and a picture whose JPEG is copied beside the card as its media file.
 void AddText(joyvane::CardDocument& document, const std::string& content, const char* effect);

@@ -9,6 +9,7 @@
 #include "editor/generation/TFlashCard.h"
 
 #include "editor/document/CardDocument.h"
+#include "writer/text/FontRasterizer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,19 +41,31 @@ private:
     std::filesystem::path m_path;
 };
 
+// The writer's font system (FreeType and the system's font database) comes
+// up on the first text a process outlines, once: its memory is the
+// process's, not a generation's. Returns what it added.
+double StartFontSystem() {
+    const double residentBefore = benchmemory::ResidentMegabytes();
+    quillot::FontRasterizer::Instance().Outline(benchcards::kTextFace, U'W');
+    return benchmemory::ResidentMegabytes() - residentBefore;
+}
+
 void RunMakeSwf(benchmark::State& state, CardDocument& document, const BenchFolder& folder) {
     ClockRandomSource random;
     HeadlessHost host;
     TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
     const std::filesystem::path movie = folder.Path() / "movie.swf";
+    const double fontSystem = StartFontSystem();
     const double residentBefore = benchmemory::ResidentMegabytes();
     for (auto _ : state)
         driver.MakeSwf(movie);
     state.counters["movie_bytes"] = static_cast<double>(std::filesystem::file_size(movie));
     // What generating adds to the open card at its highest, to hold against
-    // the movie's size: a figure of its own only for the first benchmark of
-    // the process (--benchmark_filter), since the peak is the process's.
+    // the movie's size, and what starting the font system took: figures of
+    // their own only for the first benchmark of the process
+    // (--benchmark_filter), since the peak is the process's.
     state.counters["generation_MB"] = benchmemory::PeakMegabytes() - residentBefore;
+    state.counters["font_system_MB"] = fontSystem;
 }
 
 void BirthdayTemplate(benchmark::State& state) {

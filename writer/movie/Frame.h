@@ -11,14 +11,6 @@ namespace quillot {
 
 class MovieModel;
 
-// Where a tag stands in a movie: its frame, then its place in the frame.
-// Orders tags as a player meets them.
-struct TagPosition {
-    int frame = 0;
-    std::uint32_t index = 0;
-    auto operator<=>(const TagPosition&) const = default;
-};
-
 // The tags of one frame, in the order they were added. Placements and
 // removals, by far the most frequent tags, and definitions that are complete
 // when added are encoded at once into the frame's bytes (placements' depths
@@ -68,8 +60,6 @@ public:
 
     MovieModel& Movie() const { return m_movie; }
     int Index() const { return m_index; }
-    // Where the next appended tag will stand.
-    TagPosition NextPosition() const { return {m_index, m_tagCount}; }
     bool IsEmpty() const { return m_tagCount == 0; }
     // Appends the frame's tags to `out`: the encoded bytes as blocks of
     // `out` that stay in the frame (alive until the frame is cleared), the

@@ -30,35 +30,34 @@ void MovieModel::AddFramesBeyond(std::size_t index) {
     }
 }
 
-void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
-                                 TagPosition position, std::uint32_t moment,
-                                 std::size_t depthPosition) {
+void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth, int frame,
+                                 std::uint32_t moment, std::size_t depthPosition) {
     // Identifiers are given out from 1 upwards, so the table stays as small
     // as the number of characters.
     if (m_latestPlacement.size() <= characterId) {
-        m_latestPlacement.resize(std::size_t{characterId} + 1, {kNoPlacement, {}});
+        m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
     }
-    m_latestPlacement[characterId] = {static_cast<std::uint32_t>(m_placements.size()), position};
+    m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
     m_largestId = std::max(m_largestId, characterId);
     m_largestDepth = std::max(m_largestDepth, requestedDepth);
     m_placements.push_back({static_cast<std::uint32_t>(depthPosition), moment, 0, 0,
-                            static_cast<std::uint16_t>(position.frame), kNotRemoved, characterId,
+                            static_cast<std::uint16_t>(frame), kNotRemoved, characterId,
                             requestedDepth});
 }
 
-std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId,
-                                             TagPosition position) const {
+std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId, int frame) const {
     if (m_latestPlacement.size() <= characterId) {
         return kNoPlacement;
     }
     // An identifier never placed has kNoPlacement there, at the very start.
-    const LatestPlacement& latest = m_latestPlacement[characterId];
+    const std::uint32_t latest = m_latestPlacement[characterId];
     // A removal ahead of the placement (in an earlier frame) would take off
-    // whatever stands at that depth then.
-    if (position < latest.position) {
+    // whatever stands at that depth then. In the placement's own frame the
+    // removal comes after it, since tags are appended.
+    if (latest == kNoPlacement || frame < m_placements[latest].frame) {
         return kNoPlacement;
     }
-    return latest.placement;
+    return latest;
 }
 
 // The placement keeps its earliest removal, which ends its time on the
@@ -116,9 +115,8 @@ void MovieModel::SortPass(KeyOf keyOf, std::size_t largestKey,
     to.resize(m_placements.size());
     if (from == nullptr) {
         std::uint32_t index = 0;
-        m_placements.ForEach([&](const Placement& placement) {
-            to[m_digitStarts[keyOf(placement)]++] = index++;
-        });
+        m_placements.ForEach(
+            [&](const Placement& placement) { to[m_digitStarts[keyOf(placement)]++] = index++; });
         return;
     }
     for (std::uint32_t placement : *from) {

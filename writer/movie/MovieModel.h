@@ -37,17 +37,18 @@ public:
     }
     int FrameCount() const { return m_frameCount; }
 
-    // Records a placement just encoded into `frame` at `position` and
-    // `moment`, its depth field at `depthPosition` of the frame's bytes.
-    void RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth,
-                         TagPosition position, std::uint32_t moment, std::size_t depthPosition);
+    // Records a placement just encoded into `frame` at `moment`, its depth
+    // field at `depthPosition` of the frame's bytes.
+    void RecordPlacement(std::uint16_t characterId, std::uint16_t requestedDepth, int frame,
+                         std::uint32_t moment, std::size_t depthPosition);
     static constexpr std::uint32_t kNoPlacement = 0xFFFFFFFF;
-    // The character's latest placement, which a removal at `position` takes
-    // away; kNoPlacement when the character was never placed or only later:
+    // The character's latest placement, which a removal appended to `frame`
+    // takes away; kNoPlacement when the character was never placed or only
+    // later:
     // such a removal must not be written, since at its depth there may be
     // another object. (A plain number: an optional one comes back through
     // memory, at a cost felt on every removal.)
-    std::uint32_t RemovablePlacement(std::uint16_t characterId, TagPosition position) const;
+    std::uint32_t RemovablePlacement(std::uint16_t characterId, int frame) const;
     // Records a removal of the placement just encoded into `frame` at
     // `moment`. A character removed twice keeps both removals in step.
     void RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,
@@ -132,13 +133,8 @@ private:
     // The largest identifier and requested depth placed, for the sort.
     std::uint16_t m_largestId = 0;
     std::uint16_t m_largestDepth = 0;
-    // The latest placement of each character identifier placed so far, with
-    // its position, so that a removal need not look into m_placements.
-    struct LatestPlacement {
-        std::uint32_t placement;
-        TagPosition position;
-    };
-    std::vector<LatestPlacement> m_latestPlacement;
+    // The latest placement of each character identifier placed so far.
+    std::vector<std::uint32_t> m_latestPlacement;
     // Working memory of the depth pass, kept for the next movie.
     std::vector<std::uint32_t> m_order;
     // The first pass's result where the sort takes two.

@@ -11,11 +11,10 @@ void WriterObject::PlaceOnFrame(Frame& frame) const {
     }
     PackedMatrix matrix;
     const bool transformed = PackPlacementMatrix(matrix);
-    const TagPosition position = frame.NextPosition();
     const std::size_t depthPosition = WritePlaceObject2(frame.EncodedTags(), m_depth, m_characterId,
                                                         transformed ? &matrix : nullptr);
     const std::uint32_t moment = frame.PlacementAppended();
-    frame.Movie().RecordPlacement(m_characterId, m_depth, position, moment, depthPosition);
+    frame.Movie().RecordPlacement(m_characterId, m_depth, frame.Index(), moment, depthPosition);
 }
 
 void WriterObject::RemoveFromFrame(Frame& frame) {
@@ -25,15 +24,14 @@ void WriterObject::RemoveFromFrame(Frame& frame) {
         return;
     }
     MovieModel& movie = frame.Movie();
-    const TagPosition position = frame.NextPosition();
-    const std::uint32_t placement = movie.RemovablePlacement(m_characterId, position);
+    const std::uint32_t placement = movie.RemovablePlacement(m_characterId, frame.Index());
     if (placement == MovieModel::kNoPlacement) {
         return;
     }
     const std::size_t depthPosition =
         WriteRemoveObject(frame.EncodedTags(), m_characterId, m_depth);
     const std::uint32_t moment = frame.RemovalAppended();
-    movie.RecordRemoval(placement, position.frame, moment, depthPosition);
+    movie.RecordRemoval(placement, frame.Index(), moment, depthPosition);
 }
 
 } // namespace quillot

@@ -47,7 +47,8 @@ void DefineText2Tag::Write(TagBuffer& out) const {
         advanceBits = std::max(advanceBits, SignedBitsFor({glyph.advance}));
     }
     const int glyphBits = SignificantBits(largestIndex) + 1;
-    const std::size_t recordCount = (m_glyphs.size() + kMaxGlyphsPerRecord - 1) / kMaxGlyphsPerRecord;
+    const std::size_t recordCount =
+        (m_glyphs.size() + kMaxGlyphsPerRecord - 1) / kMaxGlyphsPerRecord;
     const std::size_t glyphRecordBits =
         m_glyphs.size() * static_cast<std::size_t>(glyphBits + advanceBits);
     const std::size_t longest = kLongestFixedBytes + recordCount * 2 + glyphRecordBits / 8;

@@ -17,8 +17,7 @@ constexpr std::int32_t kSimpleTextCode = 65;
 // Valid until the next outline is built.
 const GlyphOutline& BuildOutline(const std::string& faceName, const std::string& text,
                                  OutlineDetail detail = OutlineDetail::Shape) {
-    const GlyphOutline& outline =
-        FontRasterizer::Instance().StringOutline(faceName, text, detail);
+    const GlyphOutline& outline = FontRasterizer::Instance().StringOutline(faceName, text, detail);
     if (!outline.Complete()) {
         TraceWriter("Outline incomplete: face \"%s\", text \"%s\"\n", faceName.c_str(),
                     text.c_str());
