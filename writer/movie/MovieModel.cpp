@@ -35,9 +35,10 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
     // Identifiers are given out from 1 upwards, so the table stays as small
     // as the number of characters.
     if (m_latestPlacement.size() <= characterId) {
-        m_latestPlacement.resize(std::size_t{characterId} + 1, kNoPlacement);
+        m_latestPlacement.resize(std::size_t{characterId} + 1, {kNoPlacement, 0});
     }
-    m_latestPlacement[characterId] = static_cast<std::uint32_t>(m_placements.size());
+    m_latestPlacement[characterId] = {static_cast<std::uint32_t>(m_placements.size()),
+                                      static_cast<std::uint32_t>(frame)};
     m_largestId = std::max(m_largestId, characterId);
     m_largestDepth = std::max(m_largestDepth, requestedDepth);
     m_placements.push_back({static_cast<std::uint32_t>(depthPosition), moment, 0, 0,
@@ -50,14 +51,14 @@ std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId, int fram
         return kNoPlacement;
     }
     // An identifier never placed has kNoPlacement there, at the very start.
-    const std::uint32_t latest = m_latestPlacement[characterId];
+    const LatestPlacement latest = m_latestPlacement[characterId];
     // A removal ahead of the placement (in an earlier frame) would take off
     // whatever stands at that depth then. In the placement's own frame the
     // removal comes after it, since tags are appended.
-    if (latest == kNoPlacement || frame < m_placements[latest].frame) {
+    if (frame < static_cast<int>(latest.frame)) {
         return kNoPlacement;
     }
-    return latest;
+    return latest.placement;
 }
 
 // The placement keeps its earliest removal, which ends its time on the

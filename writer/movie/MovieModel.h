@@ -133,8 +133,13 @@ private:
     // The largest identifier and requested depth placed, for the sort.
     std::uint16_t m_largestId = 0;
     std::uint16_t m_largestDepth = 0;
-    // The latest placement of each character identifier placed so far.
-    std::vector<std::uint32_t> m_latestPlacement;
+    // The latest placement of each character identifier placed so far, and
+    // its frame, which every removal looks at.
+    struct LatestPlacement {
+        std::uint32_t placement;
+        std::uint32_t frame;
+    };
+    std::vector<LatestPlacement> m_latestPlacement;
     // Working memory of the depth pass, kept for the next movie.
     std::vector<std::uint32_t> m_order;
     // The first pass's result where the sort takes two.

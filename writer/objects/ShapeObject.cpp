@@ -79,21 +79,17 @@ const LinearPart& LinearPartOf(const LinearKey& key) {
     return entry.part;
 }
 
-// Where a placement puts the shape: turned and scaled about the centre of its
-// bounds, then moved by its translation. The arithmetic keeps the precision
-// of earlier movies: scales and the rotated centre in single precision, the
-// rest in double.
+// Where a placement puts the shape: turned and scaled about its centre, then
+// moved by its translation. The arithmetic keeps the precision of earlier
+// movies: scales and the rotated centre in single precision, the rest in
+// double.
 struct Translation {
     std::int32_t x;
     std::int32_t y;
 };
 
-Translation TranslationOf(const SwfRect& bounds, const LinearPart& linear, std::int32_t translateX,
-                          std::int32_t translateY) {
-    const auto centerX =
-        static_cast<std::int32_t>((static_cast<double>(bounds.xmin) + bounds.xmax) * 0.5);
-    const auto centerY =
-        static_cast<std::int32_t>((static_cast<double>(bounds.ymin) + bounds.ymax) * 0.5);
+Translation TranslationOf(std::int32_t centerX, std::int32_t centerY, const LinearPart& linear,
+                          std::int32_t translateX, std::int32_t translateY) {
     const auto rotatedX = static_cast<float>(linear.cosine * centerX - linear.sine * centerY);
     const auto rotatedY = static_cast<float>(linear.sine * centerX + linear.cosine * centerY);
     return {ClampToField(static_cast<std::int64_t>(translateX) + centerX -
@@ -107,6 +103,14 @@ Translation TranslationOf(const SwfRect& bounds, const LinearPart& linear, std::
 ShapeObject::ShapeObject() : m_gradientMatrix(SwfMatrix{}) {}
 
 ShapeObject::~ShapeObject() = default;
+
+void ShapeObject::SetBounds(const SwfRect& bounds) {
+    m_bounds = bounds;
+    m_placementCenterX =
+        static_cast<std::int32_t>((static_cast<double>(bounds.xmin) + bounds.xmax) * 0.5);
+    m_placementCenterY =
+        static_cast<std::int32_t>((static_cast<double>(bounds.ymin) + bounds.ymax) * 0.5);
+}
 
 void ShapeObject::AddToFrame(Frame& frame) {
     if (!IsDefined()) {
@@ -263,7 +267,8 @@ bool ShapeObject::HasTransform() const {
 
 std::optional<SwfMatrix> ShapeObject::MakePlacementMatrix() const {
     const LinearPart& linear = LinearPartOf({m_scales, m_rotation});
-    const Translation translation = TranslationOf(m_bounds, linear, m_translateX, m_translateY);
+    const Translation translation =
+        TranslationOf(m_placementCenterX, m_placementCenterY, linear, m_translateX, m_translateY);
     return SwfMatrix{linear.scale, linear.rotateSkew, translation.x, translation.y};
 }
 
@@ -272,7 +277,8 @@ bool ShapeObject::PackPlacementMatrix(PackedMatrix& matrix) const {
         return false;
     }
     const LinearPart& linear = LinearPartOf({m_scales, m_rotation});
-    const Translation translation = TranslationOf(m_bounds, linear, m_translateX, m_translateY);
+    const Translation translation =
+        TranslationOf(m_placementCenterX, m_placementCenterY, linear, m_translateX, m_translateY);
     matrix = {&linear.packedStart, translation.x, translation.y};
     return true;
 }

@@ -30,7 +30,7 @@ public:
     std::optional<SwfMatrix> MakePlacementMatrix() const override;
     bool PackPlacementMatrix(PackedMatrix& matrix) const override;
 
-    void SetBounds(const SwfRect& bounds) { m_bounds = bounds; }
+    void SetBounds(const SwfRect& bounds);
     const SwfRect& Bounds() const { return m_bounds; }
 
     void SetLineWidth(std::int32_t width);
@@ -73,6 +73,10 @@ private:
                              std::int32_t centerX, std::int32_t centerY) const;
 
     SwfRect m_bounds;
+    // The centre of the bounds, which placements turn and scale about, as
+    // earlier movies had it: the halves in double precision, truncated.
+    std::int32_t m_placementCenterX = 0;
+    std::int32_t m_placementCenterY = 0;
     std::int32_t m_lineWidth = 20;
     PackedRgba m_lineColor = 0xFF000000;
     static constexpr std::uint32_t kNoStyle = 0;
