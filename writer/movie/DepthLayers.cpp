@@ -15,8 +15,7 @@ void DepthLayering::Reset(std::size_t slotCount) {
     m_starts.assign((slotCount + kWordBits - 1) / kWordBits, 0);
     m_startWords.assign((m_starts.size() + kWordBits - 1) / kWordBits, 0);
     if (m_slotCapacity < slotCount) {
-        m_end = std::make_unique_for_overwrite<std::uint32_t[]>(slotCount);
-        m_depth = std::make_unique_for_overwrite<int[]>(slotCount);
+        m_runs = std::make_unique_for_overwrite<Run[]>(slotCount);
         m_slotCapacity = slotCount;
     }
     StartRun(0, slotCount, -1);
@@ -31,17 +30,17 @@ int DepthLayering::Place(SlotSpan span) {
         return 0;
     }
     const std::size_t first = RunContaining(from);
-    int highest = m_depth[first];
+    int highest = m_runs[first].depth;
     if (first < from) {
-        StartRun(from, m_end[first], m_depth[first]);
-        m_end[first] = static_cast<std::uint32_t>(from);
+        StartRun(from, m_runs[first].end, m_runs[first].depth);
+        m_runs[first].end = static_cast<std::uint32_t>(from);
     }
-    int lastDepth = m_depth[from];
-    std::size_t end = m_end[from];
+    int lastDepth = m_runs[from].depth;
+    std::size_t end = m_runs[from].end;
     while (end < to) {
-        lastDepth = m_depth[end];
+        lastDepth = m_runs[end].depth;
         highest = std::max(highest, lastDepth);
-        const std::size_t next = m_end[end];
+        const std::size_t next = m_runs[end].end;
         ClearStart(end);
         end = next;
     }
@@ -49,20 +48,18 @@ int DepthLayering::Place(SlotSpan span) {
         StartRun(to, end, lastDepth);
     }
     const int depth = highest + 1;
-    m_end[from] = static_cast<std::uint32_t>(to);
-    m_depth[from] = depth;
+    m_runs[from] = {static_cast<std::uint32_t>(to), depth};
     return depth;
 }
 
 std::size_t DepthLayering::CapacityBytes() const {
     return (m_starts.capacity() + m_startWords.capacity()) * sizeof(std::uint64_t) +
-           m_slotCapacity * (sizeof(std::uint32_t) + sizeof(int));
+           m_slotCapacity * sizeof(Run);
 }
 
 void DepthLayering::StartRun(std::size_t slot, std::size_t end, int depth) {
     MarkStart(slot);
-    m_end[slot] = static_cast<std::uint32_t>(end);
-    m_depth[slot] = depth;
+    m_runs[slot] = {static_cast<std::uint32_t>(end), depth};
 }
 
 void DepthLayering::MarkStart(std::size_t slot) {

@@ -47,9 +47,14 @@ private:
 
     std::vector<std::uint64_t> m_starts;
     std::vector<std::uint64_t> m_startWords;
-    // Valid at the starts of runs only, so never cleared as a whole.
-    std::unique_ptr<std::uint32_t[]> m_end;
-    std::unique_ptr<int[]> m_depth;
+    // At the start of each run, where it ends and its depth; side by side,
+    // since a walk reads both. Valid at the starts of runs only, so never
+    // cleared as a whole.
+    struct Run {
+        std::uint32_t end;
+        int depth;
+    };
+    std::unique_ptr<Run[]> m_runs;
     std::size_t m_slotCapacity = 0;
 };
 
