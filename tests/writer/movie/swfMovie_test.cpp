@@ -244,50 +244,73 @@ TEST(swfMovie, MoviesBeyondSixteenBitLimitsAreRefused) {
     }
 }
 
-// More placements than depths: objects that are never on the stage together
-// share depths, and those that are keep the order they asked for.
-TEST(swfMovie, PlacementsBeyondTheDepthRangeShareDepthsInOrder) {
-    constexpr int kObjects = 3, kFrames = 25000;
-    swfMovie movie;
-    swfObject objects[kObjects];
-    for (int i = 0; i < kObjects; ++i) {
-        objects[i].MakeRectangle(0, 0, 10 * (i + 1), 10);
-        objects[i].SetDepth(kObjects - i); // drawn back to front: 2, 1, 0
-    }
-    for (int frame = 0; frame < kFrames; ++frame) {
-        movie.GotoFrame(frame);
-        for (auto& object : objects) {
-            if (frame > 0) {
-                movie.RemoveObject(&object);
-            }
-            movie.AddObject(&object);
-        }
-    }
-    const swf::Movie decoded = test::WriteAndDecode(movie);
-
-    // Play the display list: every placement finds its depth free, every
-    // removal takes off what it names, and the stage keeps the asked order.
+// Plays a movie's display list: every placement finds its depth free, every
+// removal takes off what it names, and at every frame the stage keeps the
+// order the characters asked for (`requested`: character -> asked depth).
+// Returns the characters on the stage at the end.
+std::size_t PlayInAskedOrder(const swf::Movie& decoded,
+                             const std::map<std::uint16_t, int>& requested) {
     std::map<std::uint16_t, std::uint16_t> stage; // depth -> character
-    std::map<std::uint16_t, int> requested;       // character -> asked depth
-    for (int i = 0; i < kObjects; ++i) {
-        requested[static_cast<std::uint16_t>(i + 1)] = kObjects - i;
-    }
     for (const swf::Tag& tag : decoded.tags) {
         if (const auto* place = swf::As<swf::PlaceObject2>(tag)) {
-            ASSERT_FALSE(stage.count(place->depth)) << "depth " << place->depth << " is taken";
+            EXPECT_FALSE(stage.count(place->depth)) << "depth " << place->depth << " is taken";
             stage[place->depth] = *place->characterId;
         } else if (const auto* remove = swf::As<swf::RemoveObject>(tag)) {
-            ASSERT_EQ(stage[remove->depth], remove->characterId);
+            EXPECT_EQ(stage[remove->depth], remove->characterId);
             stage.erase(remove->depth);
         } else if (swf::As<swf::ShowFrame>(tag)) {
             int previous = 0;
             for (const auto& [depth, character] : stage) {
-                ASSERT_LE(previous, requested[character]);
-                previous = requested[character];
+                EXPECT_LE(previous, requested.at(character));
+                previous = requested.at(character);
             }
         }
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
     }
-    EXPECT_EQ(stage.size(), static_cast<std::size_t>(kObjects));
+    return stage.size();
+}
+
+// More placements than depths: objects that are never on the stage together
+// share depths, and those that are keep the order they asked for. Whether a
+// frame removes before it places or places before it removes decides which
+// objects meet, so both orders are played.
+TEST(swfMovie, PlacementsBeyondTheDepthRangeShareDepthsInOrder) {
+    constexpr int kObjects = 4, kFrames = 33000;
+    for (const bool removeFirst : {true, false}) {
+        swfMovie movie;
+        swfObject objects[kObjects];
+        std::map<std::uint16_t, int> requested; // character -> asked depth
+        for (int i = 0; i < kObjects; ++i) {
+            objects[i].MakeRectangle(0, 0, 10 * (i + 1), 10);
+            objects[i].SetDepth(kObjects - i); // drawn back to front: 3, 2, 1, 0
+            requested[static_cast<std::uint16_t>(i + 1)] = kObjects - i;
+        }
+        // Two pairs take turns: each frame shows one pair and takes the
+        // other off, before or after placing it.
+        for (int frame = 0; frame < kFrames; ++frame) {
+            movie.GotoFrame(frame);
+            swfObject* shown = &objects[2 * (frame % 2)];
+            swfObject* hidden = &objects[2 * ((frame + 1) % 2)];
+            const auto removeHidden = [&] {
+                if (frame > 0) {
+                    movie.RemoveObject(&hidden[0]);
+                    movie.RemoveObject(&hidden[1]);
+                }
+            };
+            if (removeFirst) {
+                removeHidden();
+            }
+            movie.AddObject(&shown[0]);
+            movie.AddObject(&shown[1]);
+            if (!removeFirst) {
+                removeHidden();
+            }
+        }
+        SCOPED_TRACE(removeFirst ? "removals first" : "placements first");
+        EXPECT_EQ(PlayInAskedOrder(test::WriteAndDecode(movie), requested), 2u);
+    }
 }
 
 // A few turning, growing shapes coming and going over some frames.
