@@ -140,5 +140,29 @@ TEST(GlyphOutline, CachedOutlinesGiveTheSameBytesAsFreshOnes) {
     EXPECT_EQ(Encoded(GlyphOutline(separate, kChineseFace, text)), Encoded(warm));
 }
 
+// Whole strings are kept too, by face, text and detail: a kept one is what
+// a fresh build gives, a measure is not mistaken for a drawing, and strings
+// go on coming out right once more have come than are kept.
+TEST(GlyphOutline, KeptStringOutlinesAreTheFreshOnes) {
+    FontRasterizer& rasterizer = FontRasterizer::Instance();
+    const std::string text = "Grüße";
+    const GlyphOutline fresh = Outline(text);
+    const GlyphOutline& kept = rasterizer.StringOutline(kLatinFace, text, OutlineDetail::Shape);
+    EXPECT_EQ(Encoded(kept), Encoded(fresh));
+    EXPECT_EQ(kept.Bounds(), fresh.Bounds());
+    EXPECT_TRUE(
+        rasterizer.StringOutline(kLatinFace, text, OutlineDetail::BoundsOnly).Records().empty());
+    EXPECT_EQ(Encoded(rasterizer.StringOutline(kLatinFace, text, OutlineDetail::Shape)),
+              Encoded(fresh));
+    for (int index = 0; index < 5000; ++index) {
+        const std::string other = std::to_string(index);
+        ASSERT_EQ(rasterizer.StringOutline(kLatinFace, other, OutlineDetail::BoundsOnly).Width(),
+                  Outline(other).Width())
+            << other;
+    }
+    EXPECT_EQ(Encoded(rasterizer.StringOutline(kLatinFace, text, OutlineDetail::Shape)),
+              Encoded(fresh));
+}
+
 } // namespace
 } // namespace quillot

@@ -64,6 +64,21 @@ TEST_F(TextTagsTest, FontAndTextAreWrittenBitExact) {
     EXPECT_EQ(WriteTags(frame), expected);
 }
 
+// A text looks up each of its bytes; a code given twice finds its first glyph,
+// at either end of the byte range as anywhere, and codes beyond it are found too.
+TEST_F(TextTagsTest, CodesFindTheirFirstGlyph) {
+    EmbeddedFont font("Arial");
+    for (const std::int32_t code : {int{'a'}, int{'a'}, -128, 127, 400}) {
+        ASSERT_TRUE(font.AddGlyph(kEmpty, code, 1));
+    }
+    EXPECT_EQ(font.Find('a'), 0);
+    EXPECT_EQ(font.Find(-128), 2);
+    EXPECT_EQ(font.Find(127), 3);
+    EXPECT_EQ(font.Find(400), 4);
+    EXPECT_EQ(font.Find('b'), -1);
+    EXPECT_EQ(font.Find(-129), -1);
+}
+
 // Reads every tag of the frame back.
 std::vector<swf::Tag> ReadBack(Frame& frame) {
     const Bytes bytes = WriteTags(frame);
