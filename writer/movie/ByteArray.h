@@ -31,7 +31,6 @@ public:
 
     std::size_t size() const { return m_size; }
     std::size_t capacity() const { return m_capacity; }
-    bool empty() const { return m_size == 0; }
     std::uint8_t* data() { return m_data; }
     const std::uint8_t* data() const { return m_data; }
     std::uint8_t& operator[](std::size_t index) { return m_data[index]; }

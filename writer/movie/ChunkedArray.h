@@ -14,7 +14,6 @@ namespace quillot {
 template <class Item, std::size_t kChunkItems = 4096> class ChunkedArray {
 public:
     std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
 
     Item& operator[](std::size_t index) {
         return m_chunks[index / kChunkItems][index % kChunkItems];

@@ -14,7 +14,6 @@ void Frame::Write(TagBuffer& out) const {
 }
 
 void Frame::Clear() {
-    m_tagCount = 0;
     m_moment = 0;
     m_placedThisMoment = false;
     m_bytes.Clear();

@@ -25,25 +25,19 @@ public:
     template <class Tag> Tag& Append(std::unique_ptr<Tag> tag) {
         Tag& added = *tag;
         m_records.push_back({m_bytes.Bytes().size(), std::move(tag)});
-        ++m_tagCount;
         return added;
     }
     // Encodes a tag that will not change any more into the frame's bytes.
-    void AppendComplete(const TagRecord& tag) {
-        tag.Write(m_bytes);
-        ++m_tagCount;
-    }
+    void AppendComplete(const TagRecord& tag) { tag.Write(m_bytes); }
     // The bytes of the tags encoded at once; a caller appends one complete
     // tag and then says which kind it was.
     TagBuffer& EncodedTags() { return m_bytes; }
     // Both return the moment of the tag just appended.
     std::uint32_t PlacementAppended() {
-        ++m_tagCount;
         m_placedThisMoment = true;
         return m_moment;
     }
     std::uint32_t RemovalAppended() {
-        ++m_tagCount;
         if (m_placedThisMoment) {
             ++m_moment;
             m_placedThisMoment = false;
@@ -60,7 +54,6 @@ public:
 
     MovieModel& Movie() const { return m_movie; }
     int Index() const { return m_index; }
-    bool IsEmpty() const { return m_tagCount == 0; }
     // Appends the frame's tags to `out`: the encoded bytes as blocks of
     // `out` that stay in the frame (alive until the frame is cleared), the
     // records encoded between them.
@@ -82,7 +75,6 @@ private:
 
     MovieModel& m_movie;
     int m_index;
-    std::uint32_t m_tagCount = 0;
     std::uint32_t m_moment = 0;
     bool m_placedThisMoment = false;
     TagBuffer m_bytes;

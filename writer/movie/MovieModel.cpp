@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "writer/movie/ControlTags.h"
 #include "writer/movie/WriterTrace.h"
@@ -66,21 +67,20 @@ std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId, int fram
 void MovieModel::RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,
                                std::size_t depthPosition) {
     Placement& removed = m_placements[placement];
-    LaterRemoval later{placement, static_cast<std::uint32_t>(depthPosition),
-                       static_cast<std::uint32_t>(frame)};
-    if (removed.removalFrame == kNotRemoved ||
-        std::pair(frame, moment) < std::pair(int{removed.removalFrame}, removed.removalMoment)) {
-        if (removed.removalFrame != kNotRemoved) {
-            later.depthPosition = removed.removalDepthPosition;
-            later.frame = removed.removalFrame;
-            m_laterRemovals.push_back(later);
-        }
-        removed.removalFrame = static_cast<std::uint16_t>(frame);
-        removed.removalMoment = moment;
-        removed.removalDepthPosition = static_cast<std::uint32_t>(depthPosition);
+    const bool removedBefore = removed.removalFrame != kNotRemoved;
+    if (removedBefore &&
+        std::pair(int{removed.removalFrame}, removed.removalMoment) <= std::pair(frame, moment)) {
+        m_laterRemovals.push_back({placement, static_cast<std::uint32_t>(depthPosition),
+                                   static_cast<std::uint32_t>(frame)});
         return;
     }
-    m_laterRemovals.push_back(later);
+    if (removedBefore) {
+        // A removal in an earlier frame came after this one was recorded.
+        m_laterRemovals.push_back({placement, removed.removalDepthPosition, removed.removalFrame});
+    }
+    removed.removalFrame = static_cast<std::uint16_t>(frame);
+    removed.removalMoment = moment;
+    removed.removalDepthPosition = static_cast<std::uint32_t>(depthPosition);
 }
 
 // A counting sort on the key (requested depth, identifier): each pass is

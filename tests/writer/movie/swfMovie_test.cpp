@@ -114,6 +114,8 @@ TEST(swfMovie, FinalDepthsFollowRequestedDepths) {
     EXPECT_EQ(depths, (std::vector<std::uint16_t>{1, 0, 2}));
 }
 
+// A character removed twice, the earlier removal given last, has both
+// removals at its depth.
 TEST(swfMovie, RemovalTakesTheDepthOfItsPlacement) {
     swfMovie movie;
     swfObject back, front;
@@ -125,15 +127,19 @@ TEST(swfMovie, RemovalTakesTheDepthOfItsPlacement) {
     movie.AddObject(&back);
     movie.GotoFrame(3);
     movie.RemoveObject(&front);
+    movie.GotoFrame(2);
+    movie.RemoveObject(&front);
     const swf::Movie decoded = WriteAndDecode(movie);
     const auto places = swf::RecordsOf<swf::PlaceObject2>(decoded);
     const auto removals = swf::RecordsOf<swf::RemoveObject>(decoded);
     ASSERT_EQ(places.size(), 2u);
-    ASSERT_EQ(removals.size(), 1u);
+    ASSERT_EQ(removals.size(), 2u);
     EXPECT_EQ(places[0]->depth, 1); // front
     EXPECT_EQ(places[1]->depth, 0); // back
-    EXPECT_EQ(removals[0]->depth, 1);
-    EXPECT_EQ(removals[0]->characterId, *places[0]->characterId);
+    for (const auto* removal : removals) {
+        EXPECT_EQ(removal->depth, 1);
+        EXPECT_EQ(removal->characterId, *places[0]->characterId);
+    }
     EXPECT_EQ(decoded.header.frameCount, 4);
 }
 
