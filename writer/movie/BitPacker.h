@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -38,12 +39,16 @@ public:
         }
     }
     // Appends the first `count` bits of what another packer packed into
-    // `packed`, a byte at a time.
-    void PutPacked(const std::uint8_t* packed, int count) {
+    // `packed`. With nothing pending the whole array is copied at once,
+    // since a copy of known size needs no call: the packer must have room
+    // for all of it.
+    template <std::size_t kBytes>
+    void PutPacked(const std::array<std::uint8_t, kBytes>& packed, int count) {
+        assert(count >= 0 && static_cast<std::size_t>(count) <= 8 * kBytes);
         const int wholeBytes = count / 8;
         if (m_pendingCount == 0) {
-            assert(m_size + static_cast<std::size_t>(wholeBytes) <= m_capacity);
-            std::memcpy(m_out + m_size, packed, static_cast<std::size_t>(wholeBytes));
+            assert(m_size + kBytes <= m_capacity);
+            std::memcpy(m_out + m_size, packed.data(), kBytes);
             m_size += static_cast<std::size_t>(wholeBytes);
         } else {
             for (int index = 0; index < wholeBytes; ++index) {

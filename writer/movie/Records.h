@@ -141,15 +141,17 @@ inline PackedMatrixStart PackMatrixStart(const SwfMatrix& matrix) {
 }
 
 // Packs a matrix record, aligned at its end, after whatever `out` holds;
-// `out` has room for kLargestMatrixBytes more.
-inline void PackMatrix(BitPacker& out, const PackedMatrix& matrix) {
+// `out` has room for kLargestMatrixBytes more. Always inlined: packed for
+// every placement, its packer's state then stays in registers instead of
+// going through memory with each field.
+[[gnu::always_inline]] inline void PackMatrix(BitPacker& out, const PackedMatrix& matrix) {
     if (matrix.start->linearIdentity && matrix.translateX == 0 && matrix.translateY == 0) {
         // One zero byte, as readers of earlier movies found it.
         out.Put(0, 8);
         out.Align();
         return;
     }
-    out.PutPacked(matrix.start->bits.data(), matrix.start->bitCount);
+    out.PutPacked(matrix.start->bits, matrix.start->bitCount);
     PackPair(out, {matrix.translateX, matrix.translateY});
     out.Align();
 }
