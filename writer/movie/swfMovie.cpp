@@ -69,7 +69,8 @@ HRESULT swfMovie::get_filename(std::string& filename) const {
 
 HRESULT swfMovie::put_filename(const std::string&) { return S_OK; }
 
-Frame* swfMovie::CurrentFrame() {
+// Inline: every placement and removal asks for it.
+inline Frame* swfMovie::CurrentFrame() {
     if (m_currentFrame < 0 || m_currentFrame >= kMaxFrameCount) {
         return nullptr;
     }
