@@ -47,21 +47,6 @@ void MovieModel::RecordPlacement(std::uint16_t characterId, std::uint16_t reques
                             requestedDepth});
 }
 
-std::uint32_t MovieModel::RemovablePlacement(std::uint16_t characterId, int frame) const {
-    if (m_latestPlacement.size() <= characterId) {
-        return kNoPlacement;
-    }
-    // An identifier never placed has kNoPlacement there, at the very start.
-    const LatestPlacement latest = m_latestPlacement[characterId];
-    // A removal ahead of the placement (in an earlier frame) would take off
-    // whatever stands at that depth then. In the placement's own frame the
-    // removal comes after it, since tags are appended.
-    if (frame < static_cast<int>(latest.frame)) {
-        return kNoPlacement;
-    }
-    return latest.placement;
-}
-
 // The placement keeps its earliest removal, which ends its time on the
 // stage; the others only need their depths patched.
 void MovieModel::RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,

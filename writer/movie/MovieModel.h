@@ -44,11 +44,24 @@ public:
     static constexpr std::uint32_t kNoPlacement = 0xFFFFFFFF;
     // The character's latest placement, which a removal appended to `frame`
     // takes away; kNoPlacement when the character was never placed or only
-    // later:
-    // such a removal must not be written, since at its depth there may be
-    // another object. (A plain number: an optional one comes back through
-    // memory, at a cost felt on every removal.)
-    std::uint32_t RemovablePlacement(std::uint16_t characterId, int frame) const;
+    // later: such a removal must not be written, since at its depth there
+    // may be another object. (A plain number: an optional one comes back
+    // through memory, at a cost felt on every removal.) Inline, as every
+    // removal asks.
+    std::uint32_t RemovablePlacement(std::uint16_t characterId, int frame) const {
+        if (m_latestPlacement.size() <= characterId) {
+            return kNoPlacement;
+        }
+        // An identifier never placed has kNoPlacement there, at frame 0.
+        const LatestPlacement latest = m_latestPlacement[characterId];
+        // A removal ahead of the placement (in an earlier frame) would take
+        // off whatever stands at that depth then. In the placement's own
+        // frame the removal comes after it, since tags are appended.
+        if (frame < static_cast<int>(latest.frame)) {
+            return kNoPlacement;
+        }
+        return latest.placement;
+    }
     // Records a removal of the placement just encoded into `frame` at
     // `moment`. A character removed twice keeps both removals in step.
     void RecordRemoval(std::uint32_t placement, int frame, std::uint32_t moment,
