@@ -1,8 +1,9 @@
 // The edit loop: a field of the card changes, the movie is generated again
 // and the preview reloads it and draws its first frame. Each stage on its
-// own (the document change, the generation with its write, the movie parsed
-// to its first frame) and the whole loop, on the Birthday card and the busy
-// card of generation_bench. The goals: the whole loop within 2 ms (Birthday)
+// own (the document change, the generation with its write, and its two
+// halves, building the movie and writing it, then the movie parsed to its
+// first frame) and the whole loop, on the Birthday card and the busy card of
+// generation_bench. The goals: the whole loop within 2 ms (Birthday)
 // and 33 ms (busy). Peak memory is the process's own figure; run one
 // benchmark at a time (--benchmark_filter) for a figure of its own.
 #include "BenchCards.h"
@@ -67,6 +68,8 @@ public:
         text.SetContent(content);
     }
     void Generate() { m_driver->MakeSwf(Movie()); }
+    void Build() { m_driver->BuildMovie(); }
+    void Write() { m_driver->WriteMovie(Movie()); }
     std::filesystem::path Movie() const { return m_folder / "movie.swf"; }
 
 private:
@@ -126,6 +129,25 @@ void Generate(benchmark::State& state, void (*open)(CardDocument&)) {
     ReportPeakMemory(state);
 }
 
+void Build(benchmark::State& state, void (*open)(CardDocument&)) {
+    EditedCard card(open);
+    for (auto _ : state)
+        card.Build();
+    ReportPeakMemory(state);
+}
+
+// The movie built anew, untimed, before each write: writing empties it.
+void Write(benchmark::State& state, void (*open)(CardDocument&)) {
+    EditedCard card(open);
+    for (auto _ : state) {
+        state.PauseTiming();
+        card.Build();
+        state.ResumeTiming();
+        card.Write();
+    }
+    ReportPeakMemory(state);
+}
+
 void ParseToFirstFrame(benchmark::State& state, void (*open)(CardDocument&)) {
     EditedCard card(open);
     for (auto _ : state) {
@@ -150,6 +172,10 @@ BENCHMARK_CAPTURE(ChangeField, Birthday, &OpenBirthday)->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(ChangeField, Busy, &OpenBusy)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Generate, Birthday, &OpenBirthday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, Busy, &OpenBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Build, Birthday, &OpenBirthday)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Build, Busy, &OpenBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Write, Birthday, &OpenBirthday)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Write, Busy, &OpenBusy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseToFirstFrame, Birthday, &OpenBirthday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseToFirstFrame, Busy, &OpenBusy)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeLoop, Birthday, &OpenBirthday)->Unit(benchmark::kMillisecond);

@@ -36,9 +36,9 @@ void Check(quillot::HRESULT result, const char* operation, const quillot::swfObj
 QuillotPool::QuillotPool() : m_movie(std::make_unique<quillot::swfMovie>()) {}
 
 // A fresh movie rather than an emptied one: a generation aborted half-way
-// leaves frames behind that the writer only drops when it writes them. The
-// old movie goes first, so that the new one takes over the memory it leaves
-// to the next movie on this thread.
+// leaves frames behind that the writer only drops when it writes them, or
+// when the movie is let go. The old movie goes first, so that the new one
+// takes over the memory it leaves to the next movie on this thread.
 void QuillotPool::CallNewMovie() {
     m_movie.reset();
     m_movie = std::make_unique<quillot::swfMovie>();

@@ -76,9 +76,17 @@ void TFlashCard::ProcessSwf() {
 // Every generation starts from an empty movie, so frames left by one that
 // was aborted half-way never reach the next.
 void TFlashCard::MakeSwf(const std::filesystem::path& movieFile) {
+    BuildMovie();
+    WriteMovie(movieFile);
+}
+
+void TFlashCard::BuildMovie() {
     m_pool->NewMovie();
     SetUpStage();
     ProcessSwf();
+}
+
+void TFlashCard::WriteMovie(const std::filesystem::path& movieFile) {
     const std::filesystem::path target =
         movieFile.empty() ? m_document.WorkingMoviePath() : movieFile;
     m_pool->WriteMovie(target);

@@ -28,6 +28,10 @@ public:
     // or to the working movie when it is empty. Errors of the document, of
     // texts and of writing throw; the next call starts afresh all the same.
     void MakeSwf(const std::filesystem::path& movieFile = {});
+    // The two halves of MakeSwf, which the benchmarks time apart: building
+    // the movie in the writer, and writing the movie built last.
+    void BuildMovie();
+    void WriteMovie(const std::filesystem::path& movieFile = {});
 
     TFlashTextF& TextCompiler() { return m_textCompiler; }
     TFlashPicF& PicCompiler() { return m_picCompiler; }

@@ -8,6 +8,7 @@
 
 #include "common/ReadOnlyFile.h"
 #include "writer/interactive/swfAction.h"
+#include "writer/movie/CharacterIds.h"
 #include "writer/movie/ControlTags.h"
 #include "writer/movie/MovieFile.h"
 #include "writer/movie/MovieModel.h"
@@ -44,7 +45,17 @@ void KeepModel(std::unique_ptr<MovieModel> model) {
 
 swfMovie::swfMovie() : m_model(TakeModel()), m_tempFolder(SystemTempFolder()) {}
 
-swfMovie::~swfMovie() { KeepModel(std::move(m_model)); }
+// A movie let go with frames it never wrote is discarded, as a refused one
+// is: the identifiers it drew are free again, and what it defined counts for
+// no later movie. Movies are built one at a time, so the next one then
+// numbers its characters from 1 and defines what it places.
+swfMovie::~swfMovie() {
+    if (m_model->FrameCount() > 0) {
+        FinishMovie();
+        ResetCharacterIds();
+    }
+    KeepModel(std::move(m_model));
+}
 
 HRESULT swfMovie::WriteMovie(const std::string& fname) {
     m_lastError.clear();

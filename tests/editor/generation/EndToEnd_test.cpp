@@ -229,5 +229,29 @@ TEST(EndToEnd, AGenerationAfterAnAbortedOneHoldsOnlyItsOwnFrames) {
     EXPECT_EQ(swf::ReadMovieFile(folder.Path() / "movie.swf").header.frameCount, 1);
 }
 
+// A generation that fails half-way has drawn identifiers for what it defined;
+// the next movie numbers its characters from 1 all the same, so failed
+// generations never push a card that fits past the identifiers a movie has.
+TEST(EndToEnd, AGenerationAfterAnAbortedOneNumbersItsCharactersAfresh) {
+    TestFolder folder;
+    const std::filesystem::path failing = folder.Path() / "failing.jvd";
+    const std::filesystem::path fitting = folder.Path() / "fitting.jvd";
+    std::ofstream(failing) << CardXml(TextXml({.alpha = 300}));
+    std::ofstream(fitting) << CardXml(TextXml({}));
+    CardDocument document(folder.Path() / "work");
+    ScriptedRandom random;
+    HeadlessHost host;
+    TFlashCard driver(document, std::make_unique<QuillotPool>(), random, host);
+    document.Open(failing);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_THROW(driver.MakeSwf(folder.Path() / "movie.swf"), std::runtime_error);
+    document.Open(fitting);
+    driver.MakeSwf(folder.Path() / "movie.swf");
+    const auto fonts =
+        swf::RecordsOf<swf::DefineFont>(swf::ReadMovieFile(folder.Path() / "movie.swf"));
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_EQ(fonts.front()->fontId, 1);
+}
+
 } // namespace
 } // namespace generation_test

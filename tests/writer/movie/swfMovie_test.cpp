@@ -191,6 +191,26 @@ TEST(swfMovie, IdentifiersStartAgainAfterEachWrittenMovie) {
     EXPECT_EQ(shapes[0].shapeId, 1);
 }
 
+// A movie let go unwritten (a generation that failed half-way) is discarded:
+// the next movie numbers its characters from 1 again, and defines again what
+// the discarded one had defined.
+TEST(swfMovie, AMovieLetGoUnwrittenLeavesNoIdentifiersBehind) {
+    swfObject rectangle;
+    rectangle.MakeRectangle(0, 0, 10, 10);
+    for (int round = 0; round < 3; ++round) {
+        swfMovie discarded;
+        swfObject other;
+        other.MakeRectangle(0, 0, 5, 5);
+        discarded.AddObject(&other);
+        discarded.AddObject(&rectangle);
+    }
+    swfMovie movie;
+    movie.AddObject(&rectangle);
+    const auto shapes = test::WrittenRecords<swf::DefineShape3>(movie);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].shapeId, 1);
+}
+
 TEST(swfMovie, UnwritableFileIsReportedAndKeepsTheOldMovie) {
     test::ScratchFolder folder;
     const auto path = (folder / "card.swf");
