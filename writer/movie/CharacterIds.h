@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The process-wide character identifier counter. Every definition tag draws
-// the next identifier when it is constructed; writing a movie file starts the
-// count again. Movies are built one at a time, so the counter is unguarded.
+// the next identifier when it is constructed; writing a movie file, or
+// letting a movie go unwritten, starts the count again. Movies are built one
+// at a time, so the counter is unguarded.
 namespace quillot {
 
 std::uint16_t NextCharacterId();
