@@ -247,8 +247,8 @@ TEST(EndToEnd, AGenerationAfterAnAbortedOneNumbersItsCharactersAfresh) {
         EXPECT_THROW(driver.MakeSwf(folder.Path() / "movie.swf"), std::runtime_error);
     document.Open(fitting);
     driver.MakeSwf(folder.Path() / "movie.swf");
-    const auto fonts =
-        swf::RecordsOf<swf::DefineFont>(swf::ReadMovieFile(folder.Path() / "movie.swf"));
+    const swf::Movie movie = swf::ReadMovieFile(folder.Path() / "movie.swf");
+    const auto fonts = swf::RecordsOf<swf::DefineFont>(movie);
     ASSERT_FALSE(fonts.empty());
     EXPECT_EQ(fonts.front()->fontId, 1);
 }
