@@ -7,6 +7,12 @@
 
 namespace quillot {
 
+// Stores a 16-bit field at `at`, low byte first, as the format has them.
+inline void StoreU16(std::uint8_t* at, std::uint16_t value) {
+    at[0] = static_cast<std::uint8_t>(value);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 // The growable bytes under a TagBuffer. Unlike a vector it hands out room at
 // its end without zeroing it first, since every byte appended is written at
 // once, and it grows through realloc by half its size: a movie's frames

@@ -32,20 +32,11 @@ public:
     void clear() { m_size = 0; }
 
     // Calls `visit(item)` on every item in order, a chunk at a time.
-    template <class Visit> void ForEach(Visit visit) { VisitAll(*this, visit); }
-    template <class Visit> void ForEach(Visit visit) const { VisitAll(*this, visit); }
-
-    std::size_t CapacityBytes() const {
-        return m_chunks.size() * kChunkItems * sizeof(Item) +
-               m_chunks.capacity() * sizeof(m_chunks[0]);
-    }
-
-private:
-    template <class Self, class Visit> static void VisitAll(Self& self, Visit& visit) {
-        std::size_t left = self.m_size;
+    template <class Visit> void ForEach(Visit visit) {
+        std::size_t left = m_size;
         for (std::size_t chunk = 0; left > 0; ++chunk) {
             const std::size_t count = left < kChunkItems ? left : kChunkItems;
-            auto* items = self.m_chunks[chunk].get();
+            Item* items = m_chunks[chunk].get();
             for (std::size_t index = 0; index < count; ++index) {
                 visit(items[index]);
             }
@@ -53,6 +44,12 @@ private:
         }
     }
 
+    std::size_t CapacityBytes() const {
+        return m_chunks.size() * kChunkItems * sizeof(Item) +
+               m_chunks.capacity() * sizeof(m_chunks[0]);
+    }
+
+private:
     std::vector<std::unique_ptr<Item[]>> m_chunks;
     std::size_t m_size = 0;
 };

@@ -14,13 +14,6 @@ namespace {
 template <class Item> std::size_t CapacityBytes(const std::vector<Item>& items) {
     return items.capacity() * sizeof(Item);
 }
-
-// Depths beyond the field are cut as they always were; a movie that needs
-// them is refused before it is written.
-void PatchDepth(std::uint8_t* frameBytes, std::uint32_t position, std::uint16_t depth) {
-    frameBytes[position] = static_cast<std::uint8_t>(depth);
-    frameBytes[position + 1] = static_cast<std::uint8_t>(depth >> 8);
-}
 } // namespace
 
 void MovieModel::AddFramesBeyond(std::size_t index) {
@@ -157,17 +150,19 @@ bool MovieModel::AssignDepths() {
         m_frameBytes.push_back(
             m_frames[static_cast<std::size_t>(frame)]->EncodedTags().PatchableBytes());
     }
+    // Depths beyond the field were cut, as they always were; a movie that
+    // needs them is refused before it is written.
     std::uint8_t* const* frameBytes = m_frameBytes.data();
     m_placements.ForEach([frameBytes](const Placement& placement) {
-        PatchDepth(frameBytes[placement.frame], placement.depthPosition, placement.depth);
+        StoreU16(frameBytes[placement.frame] + placement.depthPosition, placement.depth);
         if (placement.removalFrame != kNotRemoved) {
-            PatchDepth(frameBytes[placement.removalFrame], placement.removalDepthPosition,
-                       placement.depth);
+            StoreU16(frameBytes[placement.removalFrame] + placement.removalDepthPosition,
+                     placement.depth);
         }
     });
     for (const LaterRemoval& removal : m_laterRemovals) {
-        PatchDepth(frameBytes[removal.frame], removal.depthPosition,
-                   m_placements[removal.placement].depth);
+        StoreU16(frameBytes[removal.frame] + removal.depthPosition,
+                 m_placements[removal.placement].depth);
     }
     TraceWriter("Depth sorting: complete\n");
     return fits;

@@ -14,11 +14,6 @@ constexpr std::size_t kDepthOffset = kShortHeaderLength + 1;
 // The longest body (its fields and a matrix of three pairs of 31-bit
 // fields) stays below 63 bytes, so the header is always the short one.
 static_assert(kPlacementFieldsLength + kLargestMatrixBytes < 63);
-
-void PutU16(std::uint8_t* at, std::uint16_t value) {
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-}
 } // namespace
 
 // The tag is put together in place at the end of the buffer.
@@ -33,10 +28,10 @@ std::size_t WritePlaceObject2(TagBuffer& out, std::uint16_t depth, std::uint16_t
         PackMatrix(packedMatrix, *matrix);
     }
     const std::size_t length = kPlacementFieldsLength + packedMatrix.Size();
-    PutU16(tag, static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
+    StoreU16(tag, static_cast<std::uint16_t>((kPlaceObject2Code << 6) | length));
     tag[kShortHeaderLength] = matrix != nullptr ? kHasCharacter | kHasMatrix : kHasCharacter;
-    PutU16(tag + kDepthOffset, depth);
-    PutU16(tag + kDepthOffset + 2, characterId);
+    StoreU16(tag + kDepthOffset, depth);
+    StoreU16(tag + kDepthOffset + 2, characterId);
     out.Shrink(kLongest - kShortHeaderLength - length);
     return start + kDepthOffset;
 }
@@ -45,9 +40,9 @@ std::size_t WriteRemoveObject(TagBuffer& out, std::uint16_t characterId, std::ui
     constexpr std::size_t kBodyLength = 4;
     const std::size_t start = out.Bytes().size();
     std::uint8_t* tag = out.AppendSpace(kShortHeaderLength + kBodyLength);
-    PutU16(tag, static_cast<std::uint16_t>((kRemoveObjectCode << 6) | kBodyLength));
-    PutU16(tag + kShortHeaderLength, characterId);
-    PutU16(tag + kShortHeaderLength + 2, depth);
+    StoreU16(tag, static_cast<std::uint16_t>((kRemoveObjectCode << 6) | kBodyLength));
+    StoreU16(tag + kShortHeaderLength, characterId);
+    StoreU16(tag + kShortHeaderLength + 2, depth);
     return start + kShortHeaderLength + 2;
 }
 

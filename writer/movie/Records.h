@@ -93,9 +93,9 @@ inline void PackPair(BitPacker& out, const FixedPair& pair) {
     constexpr int kBitCountBits = 5;
     const std::int32_t first = ClampToField(pair.first);
     const std::int32_t second = ClampToField(pair.second);
-    // SignedBitsFor({first, second}) in 32 bits: this runs three times for
-    // every placement, and the 64-bit general case costs a few percent of
-    // the writer's time.
+    // SignedBitsFor({first, second}) in 32 bits: this runs for every
+    // placement, and the 64-bit general case cost a few percent of the
+    // writer's time.
     const auto magnitude = [](std::int32_t value) {
         return value < 0 ? 0U - static_cast<std::uint32_t>(value)
                          : static_cast<std::uint32_t>(value);

@@ -66,9 +66,7 @@ void TagBuffer::WriteU8(std::uint8_t value) {
 
 void TagBuffer::WriteU16(std::uint16_t value) {
     if (IsAligned()) {
-        std::uint8_t* stored = m_bytes.Extend(2);
-        stored[0] = static_cast<std::uint8_t>(value);
-        stored[1] = static_cast<std::uint8_t>(value >> 8);
+        StoreU16(m_bytes.Extend(2), value);
         return;
     }
     WriteU8(static_cast<std::uint8_t>(value));
@@ -117,8 +115,7 @@ void TagBuffer::Clear() {
 void TagBuffer::PatchU16(std::size_t position, std::uint16_t value) {
     StoreCompleteBytes();
     assert(position + 2 <= m_bytes.size());
-    m_bytes[position] = static_cast<std::uint8_t>(value);
-    m_bytes[position + 1] = static_cast<std::uint8_t>(value >> 8);
+    StoreU16(m_bytes.data() + position, value);
 }
 
 void TagBuffer::PatchU32(std::size_t position, std::uint32_t value) {
