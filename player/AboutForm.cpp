@@ -2,6 +2,7 @@
 
 #include "common/MemoryStatus.h"
 #include "common/ProductVersion.h"
+#include "common/widgets/LinkLabel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -37,6 +38,12 @@ QLayout* Heading(QWidget* parent) {
     texts->addWidget(name);
     texts->addWidget(
         NamedLabel(QString::fromStdString(common::VersionText()), "LabelVersion", parent));
+    QLabel* web = common::MakerWebSiteLink(parent);
+    web->setObjectName(QStringLiteral("HttpTo"));
+    texts->addWidget(web);
+    QLabel* mail = common::MakerMailLink(parent);
+    mail->setObjectName(QStringLiteral("MailTo"));
+    texts->addWidget(mail);
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon);
     heading->addLayout(texts, 1);

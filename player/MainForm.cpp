@@ -3,12 +3,14 @@
 #include "player/AboutForm.h"
 
 #include "common/StageProbe.h"
+#include "common/widgets/FrameSlider.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
@@ -19,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace cardplayer {
 
@@ -40,9 +41,17 @@ TMainForm::TMainForm(player::SoundSink* sound, QWidget* parent) : QMainWindow(pa
     BuildMenus();
     setCentralWidget(BuildClientArea());
     m_movie->SetSoundSink(sound);
+    m_report = [this](const QString& message) {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), message);
+    };
+    m_chooseMovie = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Flash file (*.swf)"));
+    };
     m_timerPlay.setObjectName(QStringLiteral("TimerPlay"));
     m_timerPlay.setInterval(kTimerPlayInterval);
-    connect(&m_timerPlay, &QTimer::timeout, this, &TMainForm::TimerPlayTimer);
+    // A tick that fails leaves the slider where it was; the next one tries again.
+    connect(&m_timerPlay, &QTimer::timeout, this,
+            common::Guarded(common::LogFailure, [this] { TimerPlayTimer(); }));
     m_timerPlay.start();
     qApp->installEventFilter(this);
     resize(kDesignedSize);
@@ -72,10 +81,9 @@ QWidget* TMainForm::BuildClientArea() {
     m_pages->addWidget(m_movie);
     m_pages->addWidget(m_emptyMessage);
     layout->addWidget(m_pages, 1);
-    m_slider = new QSlider(Qt::Horizontal, client);
+    m_slider = new common::FrameSlider(client);
     m_slider->setObjectName(QStringLiteral("SliderPlay"));
     m_slider->setFixedHeight(kSliderHeight);
-    m_slider->setCursor(Qt::PointingHandCursor);
     m_slider->setRange(kSliderMinimum, kSliderUnloadedMaximum);
     layout->addWidget(m_slider);
     return client;
@@ -90,28 +98,39 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& text
     return action;
 }
 
+std::function<void()> TMainForm::Reporting(std::function<void()> handler) {
+    return common::Guarded([this](const QString& message) { ShowFailure(message); },
+                           std::move(handler));
+}
+
+void TMainForm::ShowFailure(const QString& message) {
+    if (m_report)
+        m_report(message);
+}
+
 void TMainForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    AddAction(file, "Open1", tr("&Open..."), [this] {
-        Open1Click();
-    })->setShortcut(QKeySequence::Open);
-    AddAction(file, "Close1", tr("&Close"), [this] {
-        Close1Click();
-    })->setShortcut(QKeySequence::Close);
+    AddAction(file, "Open1", tr("&Open..."), Reporting([this] { Open1Click(); }))
+        ->setShortcut(QKeySequence::Open);
+    AddAction(file, "Close1", tr("&Close"), Reporting([this] { Close1Click(); }))
+        ->setShortcut(QKeySequence::Close);
     file->addSeparator();
-    AddAction(file, "Exit1", tr("E&xit"), [this] { close(); })->setShortcut(QKeySequence::Quit);
+    AddAction(file, "Exit1", tr("E&xit"), Reporting([this] { close(); }))
+        ->setShortcut(QKeySequence::Quit);
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    AddAction(view, "N1001", tr("100%"), [this] { N1001Click(); });
+    // A movie that can no longer be probed leaves the window as it is.
+    AddAction(view, "N1001", tr("100%"),
+              common::Guarded(common::LogFailure, [this] { N1001Click(); }));
     QMenu* control = menuBar()->addMenu(tr("&Control"));
-    AddAction(control, "Play1", tr("&Play"), [this] { m_movie->Play(); });
-    AddAction(control, "Stop1", tr("&Stop"), [this] { m_movie->Stop(); });
+    AddAction(control, "Play1", tr("&Play"), Reporting([this] { m_movie->Play(); }));
+    AddAction(control, "Stop1", tr("&Stop"), Reporting([this] { m_movie->Stop(); }));
     control->addSeparator();
-    AddAction(control, "Backward1", tr("&Backward"), [this] { m_movie->Back(); });
-    AddAction(control, "Forward1", tr("&Forward"), [this] { m_movie->Forward(); });
+    AddAction(control, "Backward1", tr("&Backward"), Reporting([this] { m_movie->Back(); }));
+    AddAction(control, "Forward1", tr("&Forward"), Reporting([this] { m_movie->Forward(); }));
     control->addSeparator();
-    AddAction(control, "Loop1", tr("&Loop"), [this] { Loop1Click(); });
+    AddAction(control, "Loop1", tr("&Loop"), Reporting([this] { Loop1Click(); }));
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    AddAction(help, "About1", tr("&About..."), [this] { About1Click(); });
+    AddAction(help, "About1", tr("&About..."), Reporting([this] { About1Click(); }));
 }
 
 // The tool buttons share the menu items' actions, so both stay in step.
@@ -147,26 +166,22 @@ void TMainForm::BuildToolBar(QWidget* client) {
     m_loopButton->setCheckable(true);
     m_loopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_loopButton->setToolTip(tr("Loop"));
-    connect(m_loopButton, &QToolButton::clicked, this, &TMainForm::Loop1Click);
+    connect(m_loopButton, &QToolButton::clicked, this, Reporting([this] { Loop1Click(); }));
     toolBar->addWidget(m_loopButton);
 }
 
 void TMainForm::OpenAppendedMovie(const std::filesystem::path& program) {
-    try {
-        m_extracted =
-            std::make_unique<ExtractedMovie>(program, common::TrailerLayout::SelfRunningCard);
-        Load(m_extracted->Path());
-    } catch (const std::exception& error) {
-        ShowEmpty(QString::fromStdString(error.what()));
-    }
+    common::RunGuarded([this](const QString& message) { ShowEmpty(message); },
+                       [&] {
+                           m_extracted = std::make_unique<ExtractedMovie>(
+                               program, common::TrailerLayout::SelfRunningCard);
+                           Load(m_extracted->Path());
+                       });
 }
 
 void TMainForm::OpenMovieFile(const QString& path) {
-    try {
-        Load(path.toStdString());
-    } catch (const std::exception& error) {
-        ShowEmpty(QString::fromStdString(error.what()));
-    }
+    common::RunGuarded([this](const QString& message) { ShowEmpty(message); },
+                       [&] { Load(path.toStdString()); });
 }
 
 QString TMainForm::EmptyMessage() const {
@@ -210,8 +225,7 @@ void TMainForm::FitToMovie() {
 }
 
 void TMainForm::Open1Click() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Flash file (*.swf)"));
+    const QString path = m_chooseMovie ? m_chooseMovie() : QString();
     if (!path.isEmpty())
         OpenMovieFile(path);
 }
@@ -278,7 +292,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             IsOverMovieOrToolBar(mouse->globalPosition().toPoint()))
             return true;
         if (watched == m_slider && mouse->button() == Qt::LeftButton)
-            press ? SliderPlayMouseDown() : SliderPlayMouseUp();
+            common::RunGuarded([this](const QString& message) { ShowFailure(message); },
+                               [&] { press ? SliderPlayMouseDown() : SliderPlayMouseUp(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include "player/ExtractedMovie.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QMainWindow>
 #include <QTimer>
 
@@ -50,6 +52,11 @@ public:
     // window empty with the reason in it.
     void OpenMovieFile(const QString& path);
 
+    // Where the failures of commands go (a message box by default), and who
+    // picks a movie for Open (the file dialog by default).
+    void SetFailureReport(common::FailureReport report) { m_report = std::move(report); }
+    void SetMovieChooser(std::function<QString()> chooser) { m_chooseMovie = std::move(chooser); }
+
     widget::MovieWidget& Movie() const { return *m_movie; }
     // The window's text in place of a movie, or "" while one is shown.
     QString EmptyMessage() const;
@@ -71,6 +78,9 @@ private:
     QWidget* BuildClientArea();
     QAction* AddAction(QMenu* menu, const char* name, const QString& text,
                        std::function<void()> handler);
+    // `handler` with its failures shown to the user.
+    std::function<void()> Reporting(std::function<void()> handler);
+    void ShowFailure(const QString& message);
     // Loads, sizes the window and plays; throws when the movie cannot be.
     void Load(const std::filesystem::path& path);
     void ShowEmpty(const QString& message);
@@ -83,6 +93,8 @@ private:
     QLabel* m_emptyMessage = nullptr;
     QStackedWidget* m_pages = nullptr;
     QSlider* m_slider = nullptr;
+    common::FailureReport m_report;
+    std::function<QString()> m_chooseMovie;
     QToolButton* m_loopButton = nullptr;
     QTimer m_timerPlay;
     TAboutForm* m_about = nullptr;

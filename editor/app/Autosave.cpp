@@ -3,6 +3,8 @@
 #include "editor/app/CardSession.h"
 #include "editor/document/AtomicFile.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -43,29 +45,32 @@ std::filesystem::path Autosave::OwnFolder() const {
     return m_folder / std::to_string(QCoreApplication::applicationPid());
 }
 
+// An autosave that fails is tried again at the next tick; the card in the
+// editor is untouched by it, so the user is not interrupted.
 void Autosave::Run() {
-    if (m_session.HasCard() && m_session.IsModified())
-        Write();
-    else
-        Discard();
+    const auto logFailure = [](const QString& message) {
+        common::LogFailure(QStringLiteral("The autosave failed: ") + message);
+    };
+    common::RunGuarded(logFailure, [this] {
+        if (m_session.HasCard() && m_session.IsModified())
+            Write();
+        else
+            Discard();
+    });
 }
 
 // The working copy is brought up to date first and copied whole; the media
 // files go beside it, as a template's do, so that restoring works like
 // opening a template.
 void Autosave::Write() {
-    try {
-        CardDocument& document = m_session.Document();
-        document.WriteBack();
-        const std::filesystem::path folder = OwnFolder();
-        std::filesystem::create_directories(folder);
-        for (const std::filesystem::path& media : document.MediaFiles())
-            if (std::filesystem::is_regular_file(media))
-                CopyFileAtomically(media, folder / media.filename());
-        CopyFileAtomically(document.WorkingCopyPath(), folder / kCardFile);
-    } catch (const std::exception& error) {
-        qWarning("The autosave failed: %s", error.what());
-    }
+    CardDocument& document = m_session.Document();
+    document.WriteBack();
+    const std::filesystem::path folder = OwnFolder();
+    std::filesystem::create_directories(folder);
+    for (const std::filesystem::path& media : document.MediaFiles())
+        if (std::filesystem::is_regular_file(media))
+            CopyFileAtomically(media, folder / media.filename());
+    CopyFileAtomically(document.WorkingCopyPath(), folder / kCardFile);
 }
 
 void Autosave::Discard() {

@@ -5,14 +5,14 @@
 #include "editor/app/PreviewController.h"
 #include "editor/app/RecentFiles.h"
 #include "editor/app/UserAsker.h"
-#include "editor/app/dialogs/MakerAddresses.h"
 #include "editor/packaging/ScreenSaverFile.h"
 #include "viewer/widget/MovieWidget.h"
 
+#include "common/MakerAddresses.h"
+#include "common/widgets/HandlerGuard.h"
+
 #include <QDesktopServices>
 #include <QUrl>
-
-#include <exception>
 
 namespace joyvane {
 
@@ -48,13 +48,8 @@ FileCommands::FileCommands(CardSession& session, PreviewController& preview, Use
       m_settings(settings), m_folders(std::move(folders)) {}
 
 template <typename Command> bool FileCommands::Attempt(const Command& command) {
-    try {
-        command();
-        return true;
-    } catch (const std::exception& error) {
-        m_asker.ShowError(QString::fromStdString(error.what()));
-        return false;
-    }
+    return common::RunGuarded([this](const QString& message) { m_asker.ShowError(message); },
+                              command);
 }
 
 bool FileCommands::OpenFile(const QString& file) {
@@ -232,7 +227,7 @@ void FileCommands::HelpContentsActExecute() {
 }
 
 void FileCommands::HelpVisitVelmoraActExecute() {
-    const QUrl site{QLatin1String(kMakerWebSite)};
+    const QUrl site{QLatin1String(common::kMakerWebSite)};
     if (!QDesktopServices::openUrl(site))
         m_asker.ShowError(tr("No web browser could open %1.").arg(site.toString()));
 }

@@ -18,6 +18,9 @@
 #include "editor/app/dialogs/SkinImage.h"
 #include "viewer/widget/MovieWidget.h"
 
+#include "common/widgets/FrameSlider.h"
+#include "common/widgets/HandlerGuard.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -29,8 +32,10 @@
 #include <QSizeGrip>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace joyvane {
 
@@ -48,6 +53,11 @@ constexpr char kLoopOn[] = "True";
 constexpr char kLoopOff[] = "False";
 
 } // namespace
+
+template <typename Handler> auto TMainForm::Reporting(Handler handler) {
+    return common::Guarded([this](const QString& message) { m_asker->ShowError(message); },
+                           std::move(handler));
+}
 
 TMainForm::TMainForm(EditorFolders folders, const QString& settingsFile, UserAsker* asker)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_workingFolder("joyvane-editor"),
@@ -94,12 +104,14 @@ void TMainForm::CreateAreas(const EditorFolders& folders) {
         [this](const std::filesystem::path& movie) { m_preview->ReloadAfterGeneration(movie); });
     m_fileCommands =
         new FileCommands(*m_session, *m_preview, *m_asker, *m_recent, *m_settings, folders, this);
-    connect(m_fileCommands, &FileCommands::StateChanged, this, &TMainForm::ApplyState);
+    connect(m_fileCommands, &FileCommands::StateChanged, this,
+            Reporting([this](EditorState state) { ApplyState(state); }));
     m_stageDrag = new StageDrag(
         *m_movie, *m_session, [this] { CardEdited(); }, this);
     m_autosave = new Autosave(*m_session, folders.userData / "autosave", this);
-    m_commandMenu = new CommandMenu(
-        *m_actions, *m_recent, [this](const QString& file) { OpenRecentFile(file); }, this);
+    m_commandMenu =
+        new CommandMenu(*m_actions, *m_recent,
+                        Reporting([this](const QString& file) { OpenRecentFile(file); }), this);
     connect(m_fileCommands, &FileCommands::RecentFilesChanged, m_commandMenu,
             &CommandMenu::RefreshRecentFiles);
     m_titleBand->SetCommandMenu(m_commandMenu);
@@ -110,11 +122,13 @@ void TMainForm::CreateAreas(const EditorFolders& folders) {
 void TMainForm::StartTimers() {
     m_timerTitle.setObjectName(QStringLiteral("TimerTitle"));
     m_timerTitle.setInterval(kTimerTitleInterval);
-    connect(&m_timerTitle, &QTimer::timeout, this, &TMainForm::TimerTitleTimer);
+    // A tick that fails keeps the caption it had; the next one tries again.
+    connect(&m_timerTitle, &QTimer::timeout, this,
+            common::Guarded(common::LogFailure, [this] { TimerTitleTimer(); }));
     m_timerTitle.start();
     m_cardResize.setSingleShot(true);
     m_cardResize.setInterval(kCardResizeDelay);
-    connect(&m_cardResize, &QTimer::timeout, this, &TMainForm::ResizeCardToWindow);
+    connect(&m_cardResize, &QTimer::timeout, this, Reporting([this] { ResizeCardToWindow(); }));
 }
 
 TMainForm::~TMainForm() {
@@ -165,9 +179,8 @@ QWidget* TMainForm::BuildPanelMain() {
     auto* sliderRow = new QHBoxLayout(m_panel1);
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->setSpacing(0);
-    m_slider = new QSlider(Qt::Horizontal, m_panel1);
+    m_slider = new common::FrameSlider(m_panel1);
     m_slider->setObjectName(QStringLiteral("SliderPlay"));
-    m_slider->setCursor(Qt::PointingHandCursor);
     sliderRow->addWidget(m_slider, 1);
     // The frameless window is resized by this grip in its corner.
     sliderRow->addWidget(new QSizeGrip(m_panel1), 0, Qt::AlignBottom | Qt::AlignRight);
@@ -178,8 +191,9 @@ QWidget* TMainForm::BuildPanelMain() {
 void TMainForm::BindButtons() {
     m_titleBand->BindActions(*m_actions);
     connect(m_titleBand, &TitleBand::MinimizeRequested, this, &QWidget::showMinimized);
-    connect(m_titleBand, &TitleBand::CloseRequested, this, &QWidget::close);
-    connect(m_titleBand, &TitleBand::MaximizeToggled, this, &TMainForm::ToggleMaximized);
+    connect(m_titleBand, &TitleBand::CloseRequested, this, Reporting([this] { close(); }));
+    connect(m_titleBand, &TitleBand::MaximizeToggled, this,
+            Reporting([this] { ToggleMaximized(); }));
 }
 
 void TMainForm::ConnectActions() {
@@ -208,12 +222,12 @@ void TMainForm::ConnectActions() {
         {"HelpAboutAct", [this] { m_asker->ShowAbout(); }},
     };
     for (const auto& [name, handler] : handlers)
-        connect(m_actions->Action(name), &QAction::triggered, this, handler);
+        connect(m_actions->Action(name), &QAction::triggered, this, Reporting(handler));
     auto* leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(leaveFullScreen, &QShortcut::activated, this, [this] {
-        if (m_fullScreen)
-            ViewFullScreenActExecute();
-    });
+    connect(leaveFullScreen, &QShortcut::activated, this, Reporting([this] {
+                if (m_fullScreen)
+                    ViewFullScreenActExecute();
+            }));
 }
 
 void TMainForm::ApplyState(EditorState state) {
@@ -294,13 +308,15 @@ void TMainForm::OpenStartupFile(const QString& parameter) {
         m_fileCommands->NewFromTemplate(0);
 }
 
-// A maximized or full-screen window keeps its size; the movie is drawn to fit.
+// A maximized or full-screen window keeps its size; the movie is drawn to
+// fit. The size the stage asks for is remembered all the same, so that a
+// window restored to another size resizes the card to itself.
 void TMainForm::SizeToStage(common::StageSize stage) {
+    const QSize client = FittedClientSize(stage);
+    m_loaderSize = client;
     if (isMaximized() || m_fullScreen)
         return;
-    const QSize client = FittedClientSize(stage);
     m_sizing = true;
-    m_loaderSize = client;
     resize(client);
     m_sizing = false;
 }
@@ -314,6 +330,22 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     m_cardResize.start();
 }
 
+// A maximized window gives the card the screen's room; restored, the card
+// takes back the stage it had, which a small card's window cannot tell.
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_session->HasCard())
+        return;
+    const bool wasMaximized =
+        static_cast<const QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+    if (!wasMaximized && isMaximized()) {
+        common::RunGuarded(common::LogFailure, [this] {
+            IXMLMovie& movie = m_session->Document().Movie();
+            m_stageBeforeMaximized = QSize(movie.Width(), movie.Height());
+        });
+    }
+}
+
 void TMainForm::PlacePanelObj() {
     m_panelObj->move(kPanelObjLeft,
                      height() - TitleBand::kHeight - kPanelObjSize.height() - kPanelObjBottomGap);
@@ -325,32 +357,24 @@ void TMainForm::PlacePanelObj() {
 void TMainForm::ResizeCardToWindow() {
     if (!m_session->HasCard() || m_fullScreen)
         return;
-    const QSize stage = StageForClientSize(size());
-    try {
-        IXMLMovie& movie = m_session->Document().Movie();
-        if (FittedClientSize({std::uint32_t(std::max(movie.Width(), 0)),
-                              std::uint32_t(std::max(movie.Height(), 0))}) == size())
-            return;
-        movie.SetWidth(stage.width());
-        movie.SetHeight(stage.height());
-    } catch (const std::exception& error) {
-        m_asker->ShowError(QString::fromStdString(error.what()));
+    QSize stage = StageForClientSize(size());
+    if (m_stageBeforeMaximized && !isMaximized())
+        stage = *std::exchange(m_stageBeforeMaximized, std::nullopt);
+    IXMLMovie& movie = m_session->Document().Movie();
+    if (FittedClientSize({std::uint32_t(std::max(movie.Width(), 0)),
+                          std::uint32_t(std::max(movie.Height(), 0))}) == size())
         return;
-    }
+    movie.SetWidth(stage.width());
+    movie.SetHeight(stage.height());
     CardEdited();
 }
 
+// A movie that cannot be made is reported; the edit stays in the card for
+// the user to mend.
 void TMainForm::CardEdited() {
     m_session->MarkModified();
-    MakeSwfReporting();
-}
-
-void TMainForm::MakeSwfReporting() {
-    try {
-        m_session->MakeSwf();
-    } catch (const std::exception& error) {
-        m_asker->ShowError(QString::fromStdString(error.what()));
-    }
+    common::RunGuarded([this](const QString& message) { m_asker->ShowError(message); },
+                       [this] { m_session->MakeSwf(); });
 }
 
 // The base title is always the program's own, never an earlier tick's text.
@@ -372,7 +396,10 @@ void TMainForm::TimerTitleTimer() {
 // Closing asks about unsaved edits; once it goes ahead, the working files
 // and this editor's autosave go with the window.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!m_fileCommands->MaySetCardAside()) {
+    bool mayClose = true;
+    common::RunGuarded([this](const QString& message) { m_asker->ShowError(message); },
+                       [&] { mayClose = m_fileCommands->MaySetCardAside(); });
+    if (!mayClose) {
         event->ignore();
         return;
     }

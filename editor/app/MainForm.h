@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QSlider;
 
@@ -69,6 +70,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -81,9 +83,11 @@ private:
     void ApplyState(EditorState state);
     void SizeToStage(common::StageSize stage);
     void ResizeCardToWindow();
-    void MakeSwfReporting();
     void PlacePanelObj();
     void ToggleMaximized();
+
+    // `handler` with its failures shown to the user in a message.
+    template <typename Handler> auto Reporting(Handler handler);
 
     void ControlLoopActExecute();
     void ViewFullScreenActExecute();
@@ -119,6 +123,8 @@ private:
     // gave: resizes to that size are the loader's, not the user's.
     bool m_sizing = false;
     QSize m_loaderSize;
+    // The card's stage when the window was maximized, given back on restore.
+    std::optional<QSize> m_stageBeforeMaximized;
     bool m_fullScreen = false;
     QRect m_normalGeometry;
 };

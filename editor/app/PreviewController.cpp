@@ -2,6 +2,8 @@
 
 #include "viewer/widget/MovieWidget.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QFileInfo>
 #include <QSlider>
 
@@ -23,10 +25,16 @@ PreviewController::PreviewController(widget::MovieWidget& movie, QSlider& slider
     : QObject(parent), m_movie(movie), m_slider(slider) {
     m_timerPlay.setObjectName(QStringLiteral("TimerPlay"));
     m_timerPlay.setInterval(kTimerPlayInterval);
-    connect(&m_timerPlay, &QTimer::timeout, this, &PreviewController::TimerPlayTimer);
-    connect(&m_slider, &QSlider::sliderPressed, this, &PreviewController::SliderPlayMouseDown);
-    connect(&m_slider, &QSlider::sliderReleased, this, &PreviewController::SliderPlayMouseUp);
-    connect(&m_slider, &QSlider::actionTriggered, this, &PreviewController::SliderPlayStepped);
+    // The preview's failures leave it showing what it showed; they are logged,
+    // not shown, as the player control's always were.
+    const auto ignoring = [](auto handler) {
+        return common::Guarded(common::LogFailure, std::move(handler));
+    };
+    connect(&m_timerPlay, &QTimer::timeout, this, ignoring([this] { TimerPlayTimer(); }));
+    connect(&m_slider, &QSlider::sliderPressed, this, ignoring([this] { SliderPlayMouseDown(); }));
+    connect(&m_slider, &QSlider::sliderReleased, this, ignoring([this] { SliderPlayMouseUp(); }));
+    connect(&m_slider, &QSlider::actionTriggered, this,
+            ignoring([this](int action) { SliderPlayStepped(action); }));
     m_slider.setRange(0, kSliderUnloadedMaximum);
     m_timerPlay.start();
 }

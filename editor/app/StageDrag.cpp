@@ -8,10 +8,11 @@
 #include "viewer/render/FrameRenderer.h"
 #include "viewer/widget/MovieWidget.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QMouseEvent>
 
 #include <cmath>
-#include <exception>
 
 namespace joyvane {
 
@@ -28,12 +29,17 @@ bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     const QPoint position = mouse->position().toPoint();
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-        Press(position);
-    else if (type == QEvent::MouseMove && m_dragging)
-        Move(position);
-    else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && m_dragging)
-        Release(position);
+    // A drag that fails leaves the card as it was; like the preview's other
+    // failures, it is logged and not shown.
+    common::RunGuarded(common::LogFailure, [&] {
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            Press(position);
+        else if (type == QEvent::MouseMove && m_dragging)
+            Move(position);
+        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+                 m_dragging)
+            Release(position);
+    });
     return QObject::eventFilter(watched, event);
 }
 
@@ -43,17 +49,13 @@ bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
 void StageDrag::Press(const QPoint& position) {
     if (!m_session.HasCard() || !m_movie.isActiveWindow() || m_movie.Movie().empty())
         return;
-    try {
-        m_stageToWidget = StageTransform();
-        if (m_session.Driver().SelectedIndex() < 0)
-            SelectObjectAt(m_session, ToStagePoint(position));
-        const std::optional<TXMLObj> object = DraggableObject(m_session);
-        if (!object)
-            return;
-        m_restingOutline = OutlineOf(*object);
-    } catch (const std::exception&) {
+    m_stageToWidget = StageTransform();
+    if (m_session.Driver().SelectedIndex() < 0)
+        SelectObjectAt(m_session, ToStagePoint(position));
+    const std::optional<TXMLObj> object = DraggableObject(m_session);
+    if (!object)
         return;
-    }
+    m_restingOutline = OutlineOf(*object);
     m_dragging = true;
     m_dragStart = position;
     m_movie.setCursor(Qt::SizeAllCursor);
@@ -84,13 +86,7 @@ void StageDrag::Release(const QPoint& position) {
     const std::optional<TXMLObj> object = DraggableObject(m_session);
     if (!inside || !object || offset.isNull())
         return;
-    // The press read these fields already, so they are whole numbers; a
-    // failure here would leave the card as it was.
-    try {
-        MoveObject(*object, offset);
-    } catch (const std::exception&) {
-        return;
-    }
+    MoveObject(*object, offset);
     m_moved();
 }
 

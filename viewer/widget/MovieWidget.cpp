@@ -1,5 +1,7 @@
 #include "viewer/widget/MovieWidget.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +26,7 @@ MovieWidget::MovieWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &MovieWidget::OnFrameTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { RunFrameTimer(); });
 }
 
 MovieWidget::~MovieWidget() { Unload(); }
@@ -166,6 +168,13 @@ void MovieWidget::ScheduleNextFrame() {
     m_timer.start(std::max<int>(0, int(wait.count())));
 }
 
+// A movie that cannot go on halts where it is, and the reason goes to the
+// log, as a control's failures never reach the window that holds it.
+void MovieWidget::RunFrameTimer() {
+    if (!common::RunGuarded(common::LogFailure, [this] { OnFrameTimer(); }))
+        m_timer.stop();
+}
+
 void MovieWidget::OnFrameTimer() {
     if (!m_player || !m_player->IsPlaying()) {
         return;
@@ -195,11 +204,14 @@ void MovieWidget::AfterChange() {
 
 void MovieWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QColor background = m_background.value_or(QColor(Qt::white));
     if (!m_renderer) {
-        painter.fillRect(rect(), m_background.value_or(QColor(Qt::white)));
+        painter.fillRect(rect(), background);
         return;
     }
-    m_renderer->Render(painter, QRectF(rect()), m_background);
+    if (!common::RunGuarded(common::LogFailure,
+                            [&] { m_renderer->Render(painter, QRectF(rect()), m_background); }))
+        painter.fillRect(rect(), background);
 }
 
 bool MovieWidget::SendPointer(const QPointF& position) {
@@ -214,24 +226,32 @@ bool MovieWidget::SendPointer(const QPointF& position) {
     return true;
 }
 
+// A button's actions run as the pointer moves over it or clicks it; one that
+// fails leaves the movie as it was.
 void MovieWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (SendPointer(event->position())) {
-        AfterChange();
-    }
+    common::RunGuarded(common::LogFailure, [&] {
+        if (SendPointer(event->position())) {
+            AfterChange();
+        }
+    });
 }
 
 void MovieWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
-        m_player->PointerPress();
-        AfterChange();
-    }
+    common::RunGuarded(common::LogFailure, [&] {
+        if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
+            m_player->PointerPress();
+            AfterChange();
+        }
+    });
 }
 
 void MovieWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
-        m_player->PointerRelease();
-        AfterChange();
-    }
+    common::RunGuarded(common::LogFailure, [&] {
+        if (event->button() == Qt::LeftButton && SendPointer(event->position())) {
+            m_player->PointerRelease();
+            AfterChange();
+        }
+    });
 }
 
 } // namespace widget

@@ -67,6 +67,7 @@ private:
     void Unload();
     void StartClock();
     void ScheduleNextFrame();
+    void RunFrameTimer();
     void OnFrameTimer();
     // Pointer input goes to the player in stage twips.
     bool SendPointer(const QPointF& position);

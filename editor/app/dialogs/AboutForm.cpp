@@ -1,13 +1,12 @@
 #include "editor/app/dialogs/AboutForm.h"
 
-#include "editor/app/dialogs/LinkLabel.h"
-#include "editor/app/dialogs/MakerAddresses.h"
 #include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/ScreenCentre.h"
 #include "editor/app/dialogs/SkinImage.h"
 
 #include "common/MemoryStatus.h"
 #include "common/ProductVersion.h"
+#include "common/widgets/LinkLabel.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -31,11 +30,8 @@ QLayout* Heading(QWidget* parent) {
     bold.setBold(true);
     bold.setPixelSize(kProductNamePixels);
     name->setFont(bold);
-    const QUrl webUrl{QLatin1String(kMakerWebSite)};
-    auto* web = Named(new TLinkLabel(QLatin1String(kMakerWebSite), webUrl, parent), "LabelWeb");
-    const QUrl mailUrl(QStringLiteral("mailto:") + QLatin1String(kMakerMailAddress));
-    auto* mail =
-        Named(new TLinkLabel(QLatin1String(kMakerMailAddress), mailUrl, parent), "LabelMail");
+    auto* web = Named(common::MakerWebSiteLink(parent), "LabelWeb");
+    auto* mail = Named(common::MakerMailLink(parent), "LabelMail");
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
     texts->addWidget(

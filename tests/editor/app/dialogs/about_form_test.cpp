@@ -1,7 +1,7 @@
 // The About box's texts and links, the splash, and the skin images the
 // windows are drawn with.
+#include "common/widgets/LinkLabel.h"
 #include "editor/app/dialogs/AboutForm.h"
-#include "editor/app/dialogs/LinkLabel.h"
 #include "editor/app/dialogs/SkinImage.h"
 #include "editor/app/dialogs/SplashForm.h"
 
@@ -49,11 +49,11 @@ TEST_F(AboutFormTest, ShowsNameVersionAndMemoryFigures) {
 }
 
 TEST_F(AboutFormTest, LinksAreUnderlinedOnlyUnderTheMouse) {
-    const QList<TLinkLabel*> links = m_about.findChildren<TLinkLabel*>();
+    const QList<common::LinkLabel*> links = m_about.findChildren<common::LinkLabel*>();
     ASSERT_EQ(links.size(), 2);
     EXPECT_EQ(links[0]->Url().scheme(), QStringLiteral("https"));
     EXPECT_EQ(links[1]->Url().scheme(), QStringLiteral("mailto"));
-    for (TLinkLabel* link : links) {
+    for (common::LinkLabel* link : links) {
         EXPECT_FALSE(link->font().underline());
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(link, &enter);

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace joyvane {
+namespace common {
 
 // Where users reach the people who make Joyvane: the About box links to both,
 // and the Help menu opens the web site.
 inline constexpr char kMakerWebSite[] = "https://www.velmora.example/joyvane/";
 inline constexpr char kMakerMailAddress[] = "cards@velmora.example";
 
-} // namespace joyvane
+} // namespace common

@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QUrl>
 
-namespace joyvane {
+namespace common {
 
 // A text that opens `url` with the desktop's handler (the browser for a web
 // address, the mail program for a "mailto:" one) when clicked, and is
 // underlined while the mouse is over it, as links on the web are.
-class TLinkLabel : public QLabel {
+class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    TLinkLabel(const QString& text, const QUrl& url, QWidget* parent);
+    LinkLabel(const QString& text, const QUrl& url, QWidget* parent);
 
     const QUrl& Url() const { return m_url; }
 
@@ -27,4 +27,9 @@ private:
     QUrl m_url;
 };
 
-} // namespace joyvane
+// The links to the people who make Joyvane: their web site, and a new mail
+// message to them.
+LinkLabel* MakerWebSiteLink(QWidget* parent);
+LinkLabel* MakerMailLink(QWidget* parent);
+
+} // namespace common
