@@ -3,13 +3,16 @@
 #include "PackedCards.h"
 #include "support/GuiApplication.h"
 
+#include "common/widgets/LinkLabel.h"
 #include "player/MainForm.h"
 #include "support/ScratchFolder.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,26 @@ TEST_F(MainFormTest, CloseEmptiesTheWindowAndFitRestoresTheSize) {
     Trigger("Close1");
     EXPECT_EQ(m_movie.TotalFrames(), 0);
     EXPECT_FALSE(m_form.EmptyMessage().isEmpty());
+}
+
+// The About box names the program and its version and links to the makers'
+// web site and to a new mail to them.
+TEST_F(MainFormTest, AboutBoxLinksToTheMakers) {
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const struct {
+            const char* name;
+            const char* scheme;
+        } links[] = {{"HttpTo", "https"}, {"MailTo", "mailto"}};
+        for (const auto& link : links) {
+            auto* label = box->findChild<common::LinkLabel*>(QLatin1String(link.name));
+            ASSERT_NE(label, nullptr) << link.name;
+            EXPECT_EQ(label->Url().scheme(), QLatin1String(link.scheme)) << link.name;
+        }
+        box->close();
+    });
+    Trigger("About1");
 }
 
 } // namespace

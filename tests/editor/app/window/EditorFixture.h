@@ -46,6 +46,13 @@ public:
     }
     void ShowAbout() override { ++aboutShown; }
 
+    // With answerEverything, a question with no answer queued gets one of
+    // these instead of failing the test: the file names below, "Discard"
+    // for unsaved edits, No, and the blank template.
+    bool answerEverything = false;
+    QString anyOpenFileName;
+    QString anySaveFileName;
+
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
     std::deque<joyvane::SaveChangesAnswer> saveChangesAnswers;

@@ -28,15 +28,21 @@ template <typename Answer> Answer Next(std::deque<Answer>& answers, const char* 
 } // namespace
 
 QString ScriptedAsker::OpenFileName(const QString&, const QString&) {
+    if (answerEverything && openFileNames.empty())
+        return anyOpenFileName;
     return Next(openFileNames, "file to open");
 }
 
 QString ScriptedAsker::SaveFileName(const QString&, const QString&) {
+    if (answerEverything && saveFileNames.empty())
+        return anySaveFileName;
     return Next(saveFileNames, "file to save");
 }
 
 joyvane::SaveChangesAnswer ScriptedAsker::AskSaveChanges() {
     ++saveChangesAsked;
+    if (answerEverything && saveChangesAnswers.empty())
+        return joyvane::SaveChangesAnswer::Discard;
     if (saveChangesAnswers.empty()) {
         ADD_FAILURE() << "unexpected question: Save changes?";
         return joyvane::SaveChangesAnswer::Cancel;
@@ -45,10 +51,16 @@ joyvane::SaveChangesAnswer ScriptedAsker::AskSaveChanges() {
 }
 
 bool ScriptedAsker::AskYesNo(const QString& question) {
+    if (answerEverything && yesNoAnswers.empty())
+        return false;
     return Next(yesNoAnswers, question.toStdString().c_str());
 }
 
-std::optional<int> ScriptedAsker::ChooseTemplate() { return Next(templateChoices, "template"); }
+std::optional<int> ScriptedAsker::ChooseTemplate() {
+    if (answerEverything && templateChoices.empty())
+        return 0;
+    return Next(templateChoices, "template");
+}
 
 std::filesystem::path MakeCard(const std::filesystem::path& folder, const std::string& name,
                                const std::string& templateName, QSize stage) {
