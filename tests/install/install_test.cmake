@@ -22,6 +22,7 @@ set(expected
     ${private}/skin/title.png ${private}/skin/head.png ${private}/skin/left.png
     ${private}/skin/cover.png ${private}/skin/BtnNew-idle.png ${private}/skin/BtnClose-disabled.png
     ${private}/help/index.html ${private}/help/help.css ${private}/help/picture-effects.html
+    ${private}/library/Balloons.jpg ${private}/library/CheerfulTune.wav
     share/applications/joyvane.desktop share/applications/joyvane-player.desktop
     share/mime/packages/joyvane-card.xml)
 foreach(size IN ITEMS 16 22 24 32 48 64 128 256)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -212,6 +213,43 @@ TEST(EndToEnd, TemplatesCompileToTheirCards) {
     EXPECT_EQ(swf::RecordsOf<swf::DefineBitsJpeg2>(birthday.movie).size(), 1u);
     EXPECT_EQ(swf::RecordsOf<swf::StartSound>(birthday.movie).size(), 1u);
     EXPECT_GT(swf::RecordsOf<swf::DefineText2>(birthday.movie).size(), 15u);
+}
+
+// The media library is the folder the editor's open dialogs offer first, so
+// each of its files must go into a card as it is: a picture the JPEG check
+// passes, a sound the writer reads.
+TEST(EndToEnd, EveryLibraryFileGoesIntoACard) {
+    const struct Kind {
+        std::string extension;
+        std::string objectXml;
+        std::string mediaFile;
+        std::size_t (*embedded)(const swf::Movie&);
+    } kinds[] = {
+        {".jpg", PictureXml({}), "Pic_1.jpg",
+         [](const swf::Movie& movie) {
+             return swf::RecordsOf<swf::DefineBitsJpeg2>(movie).size();
+         }},
+        {".wav", SoundXml({}), "Sound_1.wav",
+         [](const swf::Movie& movie) { return swf::RecordsOf<swf::DefineSound>(movie).size(); }},
+    };
+    std::map<std::string, int> found;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(JOYVANE_BIN_DIR) / "library")) {
+        const std::filesystem::path& file = entry.path();
+        SCOPED_TRACE(file.filename().string());
+        const auto kind = std::ranges::find(kinds, file.extension().string(), &Kind::extension);
+        ASSERT_TRUE(kind != std::end(kinds)) << "neither a picture nor a sound";
+        TestFolder folder;
+        std::ofstream(folder.Path() / "card.jvd") << CardXml(kind->objectXml);
+        std::filesystem::copy_file(file, folder.Path() / kind->mediaFile);
+        WrittenCard card(folder.Path() / "card.jvd");
+        for (const HeadlessHost::Report& report : card.host.Reports())
+            ADD_FAILURE() << report.message << " " << report.reason;
+        EXPECT_EQ(kind->embedded(card.movie), 1u);
+        ++found[kind->extension];
+    }
+    EXPECT_GE(found[".jpg"], 6);
+    EXPECT_GE(found[".wav"], 3);
 }
 
 TEST(EndToEnd, AGenerationAfterAnAbortedOneHoldsOnlyItsOwnFrames) {
