@@ -16,6 +16,8 @@ BIN = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")
 WAIT_SECONDS = 20
 # Long enough for a resize that should not come to come.
 SETTLE_SECONDS = 2
+# The main window is never narrower than this; the splash is.
+MAIN_WIDTH = 570
 
 
 def run(*command):
@@ -89,12 +91,15 @@ class MaximizeAndRestore(unittest.TestCase):
         editor = self.launch(os.path.join(BIN, "Joyvane"), card)
 
         def window():
-            # The title names the card and its frames once the card is shown.
+            # The title names the card and its frames once the card is shown;
+            # the splash, which goes then, is the smaller window.
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(editor.pid), "--name", "normal.jvd.*Frames"],
                                    capture_output=True, text=True)
             windows = found.stdout.split() if found.returncode == 0 else []
-            return windows[0] if len(windows) == 1 and geometry(windows[0]) else None
+            sizes = {window: geometry(window) for window in windows}
+            main = [window for window, size in sizes.items() if size and size[0] >= MAIN_WIDTH]
+            return main[0] if len(main) == 1 else None
 
         return card, wait_for(window, "the editor's window")
 
