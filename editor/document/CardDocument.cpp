@@ -75,6 +75,11 @@ void CardDocument::Load(const std::filesystem::path& sourceFile,
     m_basePath = basePath;
 }
 
+void CardDocument::Restore(std::string_view text) {
+    m_tree = CardTree::Parse(text, WorkingCopyPath().string());
+    m_movie = TXMLMovie(m_tree.Movie());
+}
+
 void CardDocument::WriteBack() {
     WriteFileAtomically(WorkingCopyPath(), m_tree.Serialize(), Durability::Unflushed);
 }

@@ -58,6 +58,12 @@ public:
 
     IXMLMovie& Movie() { return m_movie; }
 
+    // The card's tree as the text of its file, and the tree made again from
+    // such a text: what a step of the edit history keeps and gives back.
+    // Every node handle taken before a Restore is stale after it.
+    std::string Text() const { return m_tree.Serialize(); }
+    void Restore(std::string_view text);
+
     // The media files the pictures and sounds of the card are read from, in
     // the document folder, whether they exist or not.
     std::vector<std::filesystem::path> MediaFiles();
