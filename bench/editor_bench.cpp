@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -109,16 +110,17 @@ void RunTextEdits(benchmark::State& state, const std::function<void(TMainForm&)>
     fill(form);
     form.show();
     PaintCounter counter(form.Movie());
-    TXMLObjText text = form.Session().Document().Movie().Obj().Item(textIndex).ObjType().ObjText();
+    const std::string content =
+        form.Session().Document().Movie().Obj().Item(textIndex).ObjType().ObjText().Content();
     // The last character changes, so the text keeps its length.
-    std::string changed = text.Content();
+    std::string changed = content;
     changed.back() = changed.back() == '?' ? '!' : '?';
-    const std::string words[] = {text.Content(), changed};
+    const std::string words[] = {content, changed};
     int round = 0;
     for (auto _ : state) {
         const int before = counter.Count();
-        text.SetContent(words[++round % 2]);
-        form.CardEdited();
+        form.Session().Editor().SetObjectField(textIndex, ObjectField::Content, words[++round % 2]);
+        form.GeneratePendingMovie();
         WaitForPaint(counter, before);
     }
     if (!asker.error.empty())
@@ -144,14 +146,21 @@ void TextEditBusyCard(benchmark::State& state) {
     RunTextEdits(
         state,
         [](TMainForm& form) {
-            CardDocument& document = form.Session().Document();
+            // The card is made outside the editor and opened, as a user's would be.
+            const std::filesystem::path folder = Folders().userData / "busy";
+            std::filesystem::create_directories(folder);
+            CardDocument document(folder);
+            document.NewFromTemplate(BinFolder / "template" / "blank.jvd");
             const std::string line(127, 'W');
             for (int index = 0; index < 10; ++index) {
                 benchcards::AddText(document, line, index % 2 == 0 ? "Sin" : "Come In");
                 benchcards::AddPicture(document, 160, 120, BinFolder / "template" / "Pic_1.jpg",
                                        "Zoom In");
             }
-            form.CardEdited();
+            // The editor makes the card's movie when it opens the card.
+            document.SaveAs(folder / "busy.jvd",
+                            [](const std::filesystem::path& movie) { std::ofstream{movie}; });
+            form.Commands().OpenFile(QString::fromStdString((folder / "busy.jvd").string()));
         },
         kFirstText);
 }

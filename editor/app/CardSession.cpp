@@ -7,6 +7,13 @@
 
 namespace joyvane {
 
+namespace {
+
+// Beside the working files: the copies of media files that edits replaced.
+constexpr char kHistoryFolder[] = "history";
+
+} // namespace
+
 struct CardSession::Card {
     Card(const std::filesystem::path& workingFolder, RandomSource& random, GenerationHost& host)
         : document(workingFolder), driver(document, std::make_unique<QuillotPool>(), random, host) {
@@ -14,6 +21,8 @@ struct CardSession::Card {
 
     CardDocument document;
     TFlashCard driver;
+    // Made once the document is loaded: the history starts from it.
+    std::unique_ptr<CardEditor> editor;
 };
 
 CardSession::CardSession(std::filesystem::path workingFolder, EditorHost& host)
@@ -33,6 +42,14 @@ TFlashCard& CardSession::Driver() {
     return m_card->driver;
 }
 
+CardEditor& CardSession::Editor() {
+    if (!m_card)
+        throw std::logic_error("No card is open.");
+    return *m_card->editor;
+}
+
+bool CardSession::IsModified() const { return m_card && m_card->editor->IsModified(); }
+
 // The old card goes first, as opening replaces it whatever happens; the new
 // one counts as open only once its document has loaded. Its movie is made by
 // the caller, once the windows are ready for the card.
@@ -43,13 +60,11 @@ void CardSession::Open(const std::filesystem::path& sourceFile, CardSource sourc
         card->document.NewFromTemplate(sourceFile);
     else
         card->document.Open(sourceFile);
+    card->editor = std::make_unique<CardEditor>(card->document, m_workingFolder / kHistoryFolder);
     m_card = std::move(card);
 }
 
-void CardSession::Close() {
-    m_card.reset();
-    m_modified = false;
-}
+void CardSession::Close() { m_card.reset(); }
 
 void CardSession::MakeSwf() { Driver().MakeSwf(); }
 
@@ -61,13 +76,13 @@ void CardSession::Export(const std::filesystem::path& movieFile) {
 
 void CardSession::Save() {
     Document().Save([this](const std::filesystem::path& file) { WriteMovieQuietly(file); });
-    m_modified = false;
+    Editor().MarkSaved();
 }
 
 void CardSession::SaveAs(const std::filesystem::path& cardFile) {
     Document().SaveAs(cardFile,
                       [this](const std::filesystem::path& file) { WriteMovieQuietly(file); });
-    m_modified = false;
+    Editor().MarkSaved();
 }
 
 void CardSession::WriteMovieQuietly(const std::filesystem::path& movieFile) {

@@ -2,6 +2,7 @@
 
 #include "editor/app/EditorHost.h"
 #include "editor/document/CardDocument.h"
+#include "editor/editing/CardEditor.h"
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/TFlashCard.h"
 
@@ -25,6 +26,9 @@ public:
     // Only while HasCard().
     CardDocument& Document();
     TFlashCard& Driver();
+    // Every edit of the card goes through here; each card has its own
+    // history, which opening and closing start afresh.
+    CardEditor& Editor();
 
     // Replaces the open card (without asking) by a template as a new untitled
     // card or by a saved card.
@@ -40,9 +44,9 @@ public:
     void Save();
     void SaveAs(const std::filesystem::path& cardFile);
 
-    // Whether the card has edits that are not saved.
-    bool IsModified() const { return m_modified; }
-    void MarkModified() { m_modified = true; }
+    // Whether the card has edits that are not saved: it differs from the
+    // state of its last save, or it came back from an autosave.
+    bool IsModified() const;
 
     const std::filesystem::path& WorkingFolder() const { return m_workingFolder; }
 
@@ -56,7 +60,6 @@ private:
     EditorHost& m_host;
     ClockRandomSource m_random;
     std::unique_ptr<Card> m_card;
-    bool m_modified = false;
 };
 
 } // namespace joyvane

@@ -24,7 +24,8 @@ CommandMenu::CommandMenu(const EditorActions& actions, const RecentFiles& recent
         file->addAction(m_actions.Action(name));
     file->addSeparator();
     file->addAction(m_actions.Action("FileExitAct"));
-    AddSection(tr("&Edit"), {"EditBgAct", "InsertTextAct", "InsertPictureAct", "InsertSoundAct"});
+    AddSection(tr("&Edit"), {"EditUndoAct", "EditRedoAct", "EditBgAct", "InsertTextAct",
+                             "InsertPictureAct", "InsertSoundAct"});
     AddSection(tr("&Control"), {"ControlPlayAct", "ControlPauseAct", "ControlStopAct",
                                 "ControlBackwardAct", "ControlForwardAct", "ControlLoopAct"});
     AddSection(tr("&View"),

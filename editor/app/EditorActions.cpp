@@ -42,6 +42,8 @@ constexpr ActionSpec kActions[] = {
     {"FileExeToSwfAct", "File", "Convert EXE to SWF...", "", ActionGroup::None,
      Availability::Ready},
     {"FileExitAct", "File", "Exit", "Ctrl+Q", ActionGroup::None, Availability::Ready},
+    {"EditUndoAct", "Edit", "Undo", "Ctrl+Z", ActionGroup::None, Availability::Ready},
+    {"EditRedoAct", "Edit", "Redo", "Ctrl+Shift+Z", ActionGroup::None, Availability::Ready},
     {"EditBgAct", "Edit", "Background", "", ActionGroup::Editing, Availability::Pending},
     {"ControlPlayAct", "Control", "Play", "", ActionGroup::Playback, Availability::Ready},
     {"ControlPauseAct", "Control", "Pause", "", ActionGroup::Playback, Availability::Ready},
@@ -84,6 +86,10 @@ EditorActions::EditorActions(QWidget* window) : QObject(window) {
         m_actions.append(action);
     }
     Action("ControlLoopAct")->setCheckable(true);
+    // Redo answers to both keys that desktops use for it.
+    Action("EditRedoAct")
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
 }
 
 QAction* EditorActions::Action(const char* name) const {

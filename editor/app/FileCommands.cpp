@@ -89,7 +89,7 @@ void FileCommands::NewFromTemplate(int templateIndex) {
 
 void FileCommands::RestoreCard(const std::filesystem::path& autosavedCard) {
     if (Attempt([&] { OpenCard(autosavedCard, CardSource::Template); }) && m_session.HasCard())
-        m_session.MarkModified();
+        m_session.Editor().MarkUnsaved();
 }
 
 void FileCommands::CloseCard() {

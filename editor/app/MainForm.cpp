@@ -16,6 +16,7 @@
 #include "editor/app/TitleText.h"
 #include "editor/app/WindowLayout.h"
 #include "editor/app/dialogs/SkinImage.h"
+#include "editor/editing/CardEditor.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include "common/widgets/FrameSlider.h"
@@ -31,6 +32,7 @@
 #include <QShortcut>
 #include <QSizeGrip>
 #include <QSlider>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -44,13 +46,13 @@ namespace {
 constexpr char kBaseTitle[] = "Joyvane 3.5";
 constexpr std::chrono::milliseconds kTimerTitleInterval(100);
 constexpr std::chrono::milliseconds kCardResizeDelay(250);
+// Edits that come within one frame of the screen share one new movie.
+constexpr std::chrono::milliseconds kGenerationDelay(16);
 constexpr QSize kPanelObjSize(173, 149);
 constexpr int kPanelObjLeft = 7;
 constexpr int kPanelObjBottomGap = 8;
 // The left panel's colour, 15068384 as the original stores it (0x00BBGGRR).
 constexpr QColor kPanelLeftColour(0xE0, 0xEB, 0xE5);
-constexpr char kLoopOn[] = "True";
-constexpr char kLoopOff[] = "False";
 
 } // namespace
 
@@ -106,8 +108,7 @@ void TMainForm::CreateAreas(const EditorFolders& folders) {
         new FileCommands(*m_session, *m_preview, *m_asker, *m_recent, *m_settings, folders, this);
     connect(m_fileCommands, &FileCommands::StateChanged, this,
             Reporting([this](EditorState state) { ApplyState(state); }));
-    m_stageDrag = new StageDrag(
-        *m_movie, *m_session, [this] { CardEdited(); }, this);
+    m_stageDrag = new StageDrag(*m_movie, *m_session, this);
     m_autosave = new Autosave(*m_session, folders.userData / "autosave", this);
     m_commandMenu =
         new CommandMenu(*m_actions, *m_recent,
@@ -129,6 +130,9 @@ void TMainForm::StartTimers() {
     m_cardResize.setSingleShot(true);
     m_cardResize.setInterval(kCardResizeDelay);
     connect(&m_cardResize, &QTimer::timeout, this, Reporting([this] { ResizeCardToWindow(); }));
+    m_generation.setSingleShot(true);
+    m_generation.setInterval(kGenerationDelay);
+    connect(&m_generation, &QTimer::timeout, this, [this] { GeneratePendingMovie(); });
 }
 
 TMainForm::~TMainForm() {
@@ -220,6 +224,8 @@ void TMainForm::ConnectActions() {
         {"HelpContentsAct", [commands] { commands->HelpContentsActExecute(); }},
         {"HelpVisitVelmoraAct", [commands] { commands->HelpVisitVelmoraActExecute(); }},
         {"HelpAboutAct", [this] { m_asker->ShowAbout(); }},
+        {"EditUndoAct", [this] { m_session->Editor().History().undo(); }},
+        {"EditRedoAct", [this] { m_session->Editor().History().redo(); }},
     };
     for (const auto& [name, handler] : handlers)
         connect(m_actions->Action(name), &QAction::triggered, this, Reporting(handler));
@@ -230,9 +236,35 @@ void TMainForm::ConnectActions() {
             }));
 }
 
+// Each card has an editor of its own; its changes make the movie anew, and
+// its history drives Undo and Redo.
+void TMainForm::BindCardEditor() {
+    CardEditor& editor = m_session->Editor();
+    connect(&editor, &CardEditor::CardChanged, this, [this](MovieChange movie) {
+        if (movie == MovieChange::Remade)
+            m_generation.start();
+    });
+    QUndoStack& history = editor.History();
+    const auto follow = [this, &history] {
+        QAction* undo = m_actions->Action("EditUndoAct");
+        QAction* redo = m_actions->Action("EditRedoAct");
+        undo->setText(history.canUndo() ? tr("Undo %1").arg(history.undoText()) : tr("Undo"));
+        redo->setText(history.canRedo() ? tr("Redo %1").arg(history.redoText()) : tr("Redo"));
+        undo->setEnabled(history.canUndo());
+        redo->setEnabled(history.canRedo());
+    };
+    connect(&history, &QUndoStack::indexChanged, this, follow);
+    follow();
+}
+
 void TMainForm::ApplyState(EditorState state) {
     m_actions->SetGroupEnabled(ActionGroup::Playback, state != EditorState::NoCard);
     m_actions->SetGroupEnabled(ActionGroup::Editing, state == EditorState::Card);
+    if (state == EditorState::Card)
+        BindCardEditor();
+    else
+        for (const char* name : {"EditUndoAct", "EditRedoAct"})
+            m_actions->Action(name)->setEnabled(false);
     m_panelObj->setVisible(state == EditorState::Card);
     const bool loop = m_preview->LoopFlag();
     m_actions->Action("ControlLoopAct")->setChecked(loop);
@@ -246,10 +278,8 @@ void TMainForm::ControlLoopActExecute() {
     const bool loop = m_actions->Action("ControlLoopAct")->isChecked();
     m_preview->SetLoopFlag(loop);
     ApplyState(m_fileCommands->State());
-    if (m_session->HasCard()) {
-        m_session->Document().Movie().SetLoop(loop ? kLoopOn : kLoopOff);
-        m_session->MarkModified();
-    }
+    if (m_session->HasCard())
+        m_session->Editor().SetLoop(loop);
 }
 
 // Full screen is a way of looking at the card, so the card keeps its size.
@@ -364,15 +394,15 @@ void TMainForm::ResizeCardToWindow() {
     if (FittedClientSize({std::uint32_t(std::max(movie.Width(), 0)),
                           std::uint32_t(std::max(movie.Height(), 0))}) == size())
         return;
-    movie.SetWidth(stage.width());
-    movie.SetHeight(stage.height());
-    CardEdited();
+    m_session->Editor().ResizeStage(stage.width(), stage.height());
 }
 
 // A movie that cannot be made is reported; the edit stays in the card for
 // the user to mend.
-void TMainForm::CardEdited() {
-    m_session->MarkModified();
+void TMainForm::GeneratePendingMovie() {
+    m_generation.stop();
+    if (!m_session->HasCard())
+        return;
     common::RunGuarded([this](const QString& message) { m_asker->ShowError(message); },
                        [this] { m_session->MakeSwf(); });
 }

@@ -61,9 +61,10 @@ public:
     Autosave& AutosaveOfCard() { return *m_autosave; }
     bool IsFullScreen() const { return m_fullScreen; }
 
-    // Tells the window that the card was edited: the title shows it, the
-    // movie is generated anew and shown at the same frame.
-    void CardEdited();
+    // Makes the movie of the edits made since the last one now, rather than
+    // when the edits of this moment have all come in, and shows it at the
+    // same frame.
+    void GeneratePendingMovie();
     // Runs one tick of the title timer.
     void TimerTitleTimer();
 
@@ -81,6 +82,7 @@ private:
     void BindButtons();
     void ConnectActions();
     void ApplyState(EditorState state);
+    void BindCardEditor();
     void SizeToStage(common::StageSize stage);
     void ResizeCardToWindow();
     void PlacePanelObj();
@@ -118,6 +120,7 @@ private:
     // The card is resized after the user's resizing has settled, not on
     // every step of it.
     QTimer m_cardResize;
+    QTimer m_generation;
     QString m_lastOpenDir;
     // True while the preview sizes the window to a movie, and the size it
     // gave: resizes to that size are the loader's, not the user's.

@@ -16,9 +16,8 @@
 
 namespace joyvane {
 
-StageDrag::StageDrag(widget::MovieWidget& movie, CardSession& session, Moved moved, QObject* parent)
-    : QObject(parent), m_movie(movie), m_session(session), m_moved(std::move(moved)),
-      m_outline(new DragOutline(&movie)) {
+StageDrag::StageDrag(widget::MovieWidget& movie, CardSession& session, QObject* parent)
+    : QObject(parent), m_movie(movie), m_session(session), m_outline(new DragOutline(&movie)) {
     m_movie.installEventFilter(this);
 }
 
@@ -50,12 +49,12 @@ void StageDrag::Press(const QPoint& position) {
     if (!m_session.HasCard() || !m_movie.isActiveWindow() || m_movie.Movie().empty())
         return;
     m_stageToWidget = StageTransform();
-    if (m_session.Driver().SelectedIndex() < 0)
+    if (!m_session.Editor().CurrentObject())
         SelectObjectAt(m_session, ToStagePoint(position));
-    const std::optional<TXMLObj> object = DraggableObject(m_session);
+    const std::optional<int> object = DraggableObject(m_session);
     if (!object)
         return;
-    m_restingOutline = OutlineOf(*object);
+    m_restingOutline = OutlineOf(m_session.Document().Movie().Obj().Item(*object));
     m_dragging = true;
     m_dragStart = position;
     m_movie.setCursor(Qt::SizeAllCursor);
@@ -83,11 +82,10 @@ void StageDrag::Release(const QPoint& position) {
     const QPoint offset = ToStagePixels(position - m_dragStart);
     const bool inside = m_movie.rect().contains(position);
     EndDrag();
-    const std::optional<TXMLObj> object = DraggableObject(m_session);
+    const std::optional<int> object = DraggableObject(m_session);
     if (!inside || !object || offset.isNull())
         return;
-    MoveObject(*object, offset);
-    m_moved();
+    m_session.Editor().MoveObject(*object, offset.x(), offset.y());
 }
 
 // The movie is drawn scaled to fit with its aspect kept, so a distance on

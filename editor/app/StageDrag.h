@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QTransform>
 
-#include <functional>
-
 namespace widget {
 class MovieWidget;
 }
@@ -22,16 +20,13 @@ class DragOutline;
 // button press over the movie starts it with the size-all cursor and shows
 // the object's outline following the mouse (with nothing selected yet, the
 // press selects the object under it); the release moves the object by
-// the distance in stage pixels and has the card generated again. The mouse
+// the distance in stage pixels, one step of the card's history. The mouse
 // events still reach the movie, whose buttons keep working.
 class StageDrag : public QObject {
     Q_OBJECT
 
 public:
-    using Moved = std::function<void()>;
-
-    StageDrag(widget::MovieWidget& movie, CardSession& session, Moved moved,
-              QObject* parent = nullptr);
+    StageDrag(widget::MovieWidget& movie, CardSession& session, QObject* parent = nullptr);
 
     bool IsDragging() const { return m_dragging; }
 
@@ -52,7 +47,6 @@ private:
 
     widget::MovieWidget& m_movie;
     CardSession& m_session;
-    Moved m_moved;
     DragOutline* m_outline;
     QPoint m_dragStart;
     // Stage twips to the movie widget's pixels, taken when the drag starts.

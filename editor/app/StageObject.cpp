@@ -7,17 +7,17 @@
 
 namespace joyvane {
 
-std::optional<TXMLObj> DraggableObject(CardSession& session) {
+std::optional<int> DraggableObject(CardSession& session) {
     if (!session.HasCard())
         return std::nullopt;
-    const TFlashCard& driver = session.Driver();
-    const std::optional<ObjectKind> kind = KindOfWord(driver.SelectedKind());
+    const std::optional<int> current = session.Editor().CurrentObject();
+    if (!current)
+        return std::nullopt;
+    const std::optional<ObjectKind> kind =
+        KindOfWord(session.Document().Movie().Obj().Item(*current).ObjTypeName());
     if (kind != ObjectKind::Text && kind != ObjectKind::Pic)
         return std::nullopt;
-    IXMLObjList& objects = session.Document().Movie().Obj();
-    if (driver.SelectedIndex() < 0 || driver.SelectedIndex() >= objects.Count())
-        return std::nullopt;
-    return objects.Item(driver.SelectedIndex());
+    return current;
 }
 
 std::optional<QRectF> RestingBounds(CardSession& session, TXMLObj object) {
@@ -43,23 +43,11 @@ bool SelectObjectAt(CardSession& session, QPointF stagePoint) {
                 continue;
             const std::optional<QRectF> bounds = RestingBounds(session, object);
             if (bounds && bounds->contains(stagePoint)) {
-                session.Driver().Select(index, std::string(KindWord(kind)));
+                session.Editor().SetCurrentObject(index);
                 return true;
             }
         }
     return false;
-}
-
-void MoveObject(TXMLObj object, QPoint offset) {
-    if (KindOfWord(object.ObjTypeName()) == ObjectKind::Text) {
-        TXMLObjText text = object.ObjType().ObjText();
-        text.SetPositionX(text.PositionX() + offset.x());
-        text.SetPositionY(text.PositionY() + offset.y());
-    } else {
-        TXMLObjPic picture = object.ObjType().ObjPic();
-        picture.SetPositionX(picture.PositionX() + offset.x());
-        picture.SetPositionY(picture.PositionY() + offset.y());
-    }
 }
 
 } // namespace joyvane

@@ -12,18 +12,18 @@ constexpr int kGestureCommandId = 1;
 } // namespace
 
 CardCommand::CardCommand(const QString& text, CardState before, CardState after, Apply apply,
-                         int gesture)
+                         MovieChange movie, int gesture)
     : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)),
-      m_apply(std::move(apply)), m_gesture(gesture) {}
+      m_apply(std::move(apply)), m_movie(movie), m_gesture(gesture) {}
 
 void CardCommand::undo() {
-    m_apply(m_before);
+    m_apply(m_before, m_movie);
     m_done = false;
 }
 
 void CardCommand::redo() {
     if (!m_done)
-        m_apply(m_after);
+        m_apply(m_after, m_movie);
     m_done = true;
 }
 

@@ -11,6 +11,10 @@
 
 namespace joyvane {
 
+// Whether a step changes the movie the card makes: the loop setting, say,
+// is the player's and leaves the movie as it is.
+enum class MovieChange { Remade, Kept };
+
 // The card as a step of its history leaves it: the document's text, kept
 // compressed, and the media files the step touched.
 struct CardState {
@@ -25,10 +29,10 @@ struct CardState {
 // one step.
 class CardCommand : public QUndoCommand {
 public:
-    using Apply = std::function<void(const CardState& state)>;
+    using Apply = std::function<void(const CardState& state, MovieChange movie)>;
 
     CardCommand(const QString& text, CardState before, CardState after, Apply apply,
-                int gesture = 0);
+                MovieChange movie, int gesture = 0);
 
     void undo() override;
     void redo() override;
@@ -42,6 +46,7 @@ private:
     CardState m_before;
     CardState m_after;
     Apply m_apply;
+    MovieChange m_movie;
     int m_gesture;
     bool m_done = true;
 };

@@ -96,13 +96,13 @@ std::shared_ptr<const QByteArray> CardEditor::Snapshot() const {
         qCompress(QByteArray::fromStdString(m_document.Text()), kSnapshotCompression));
 }
 
-void CardEditor::Apply(const CardState& state) {
+void CardEditor::Apply(const CardState& state, MovieChange movie) {
     m_document.Restore(qUncompress(*state.document).toStdString());
     for (const MediaState& media : state.media)
         media.Restore();
     m_current = state.document;
     SetCurrentObject(m_currentObject);
-    emit CardChanged();
+    emit CardChanged(movie);
 }
 
 std::vector<MediaState>
@@ -117,20 +117,21 @@ CardEditor::TakeMedia(const std::vector<std::filesystem::path>& files) const {
 // back whole, the media files it touched included.
 template <typename Action>
 void CardEditor::Edit(const QString& label, const std::vector<std::filesystem::path>& media,
-                      const Action& action) {
+                      const Action& action, MovieChange movie) {
     CardState before{m_current, TakeMedia(media)};
     try {
         action();
     } catch (...) {
-        Apply(before);
+        Apply(before, MovieChange::Kept);
         throw;
     }
     CardState after{Snapshot(), TakeMedia(media)};
     m_current = after.document;
     m_history.push(new CardCommand(
         label, std::move(before), std::move(after),
-        [this](const CardState& state) { Apply(state); }, m_gesture));
-    emit CardChanged();
+        [this](const CardState& state, MovieChange change) { Apply(state, change); }, movie,
+        m_gesture));
+    emit CardChanged(movie);
 }
 
 TXMLObj CardEditor::Object(int index) {
@@ -335,8 +336,9 @@ void CardEditor::SetBackground(std::int32_t colour) {
 }
 
 void CardEditor::SetLoop(bool loop) {
-    Edit(loop ? tr("Loop the card") : tr("Play the card once"), {},
-         [&] { m_document.Movie().SetLoop(loop ? kLoopOn : kLoopOff); });
+    Edit(
+        loop ? tr("Loop the card") : tr("Play the card once"), {},
+        [&] { m_document.Movie().SetLoop(loop ? kLoopOn : kLoopOff); }, MovieChange::Kept);
 }
 
 void CardEditor::BeginGesture() { m_gesture = ++m_lastGesture; }

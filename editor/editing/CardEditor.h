@@ -47,6 +47,9 @@ public:
     // Whether the card differs from the state last marked saved.
     bool IsModified() const { return !m_history.isClean(); }
     void MarkSaved() { m_history.setClean(); }
+    // The card differs from its saved state though no step made it so: it
+    // came back from an autosave.
+    void MarkUnsaved() { m_history.resetClean(); }
 
     // The object the panes and the stage drag work on; none for the stage.
     std::optional<int> CurrentObject() const { return m_currentObject; }
@@ -86,15 +89,15 @@ public:
 
 signals:
     // The card changed: by a command, an undo or a redo.
-    void CardChanged();
+    void CardChanged(MovieChange movie);
     void CurrentObjectChanged();
 
 private:
     template <typename Action>
     void Edit(const QString& label, const std::vector<std::filesystem::path>& media,
-              const Action& action);
+              const Action& action, MovieChange movie = MovieChange::Remade);
     std::shared_ptr<const QByteArray> Snapshot() const;
-    void Apply(const CardState& state);
+    void Apply(const CardState& state, MovieChange movie);
     std::vector<MediaState> TakeMedia(const std::vector<std::filesystem::path>& files) const;
     TXMLObj Object(int index);
     ObjectKind KindOf(int index);

@@ -41,11 +41,6 @@ TFlashCard::TFlashCard(CardDocument& document, std::unique_ptr<WriterPool> pool,
     : m_document(document), m_pool(std::move(pool)), m_context{document, *m_pool, random, host},
       m_textCompiler(m_context), m_picCompiler(m_context), m_soundCompiler(m_context) {}
 
-void TFlashCard::Select(int index, std::string kindWord) {
-    m_selectedIndex = index;
-    m_selectedKind = std::move(kindWord);
-}
-
 // Each kind word is compared exactly: objects of other kinds stay in the card
 // uncompiled. Compiling changes no object of the card, so the objects are
 // found in one pass; looking each up by its index would take time growing

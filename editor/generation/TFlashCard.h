@@ -37,11 +37,6 @@ public:
     TFlashPicF& PicCompiler() { return m_picCompiler; }
     TFlashSoundF& SoundCompiler() { return m_soundCompiler; }
 
-    // The object chosen in the object list, and its kind word.
-    void Select(int index, std::string kindWord);
-    int SelectedIndex() const { return m_selectedIndex; }
-    const std::string& SelectedKind() const { return m_selectedKind; }
-
 private:
     void SetUpStage();
 
@@ -51,8 +46,6 @@ private:
     TFlashTextF m_textCompiler;
     TFlashPicF m_picCompiler;
     TFlashSoundF m_soundCompiler;
-    int m_selectedIndex = -1;
-    std::string m_selectedKind;
 };
 
 } // namespace joyvane

@@ -102,8 +102,9 @@ TEST_F(PlaybackTest, AnEditKeepsTheFrameAndThePlayState) {
         Movie().GotoFrame(12);
         Movie().SetPlaying(playing);
         const std::string before = ReadFile(Form().Session().Document().WorkingMoviePath());
-        Form().Session().Document().Movie().Obj().Item(1).ObjType().ObjText().SetContent("Hi all");
-        Form().CardEdited();
+        Form().Session().Editor().SetObjectField(1, joyvane::ObjectField::Content,
+                                                 std::string(playing ? "Hi all" : "Hi you"));
+        Form().GeneratePendingMovie();
         EXPECT_NE(ReadFile(Form().Session().Document().WorkingMoviePath()), before);
         EXPECT_EQ(Movie().FrameNum(), 12) << playing;
         EXPECT_EQ(Movie().Playing(), playing);
@@ -159,7 +160,6 @@ TEST_F(PlaybackTest, SliderMovesTheMovie) {
 // are stage pixels. Without a selection the press picks the object under it.
 struct DragCase {
     int selected; // -1: nothing selected before the press
-    const char* kind;
     QPoint start;
     QPoint offset;
     int moved; // the index of the object expected to move, -1 for none
@@ -182,7 +182,7 @@ TEST_P(StageDragTest, MovesTheSelectedObjectByTheMouseDistance) {
     Form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
     if (drag.selected >= 0)
-        Form().Session().Driver().Select(drag.selected, drag.kind);
+        Form().Session().Editor().SetCurrentObject(drag.selected);
     const int objects =
         Form().Session().Document().Movie().Obj().Count() - 1; // the last is a sound
     std::vector<QPoint> before;
@@ -211,13 +211,33 @@ TEST_P(StageDragTest, MovesTheSelectedObjectByTheMouseDistance) {
     EXPECT_EQ(Form().Session().IsModified(), drag.moved >= 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, StageDragTest,
-                         testing::Values(DragCase{1, "Text", {200, 200}, {10, -5}, 1},
-                                         DragCase{0, "Pic", {200, 200}, {-30, 12}, 0},
-                                         DragCase{4, "Sound", {200, 200}, {10, -5}, -1},
-                                         DragCase{-1, "", {20, 20}, {15, 25}, 0},
-                                         DragCase{-1, "", {60, 45}, {-8, 4}, 1},
-                                         DragCase{-1, "", {600, 20}, {10, 10}, -1}));
+// A drag is one step: undone, the object is back and the card is as saved;
+// redone, it is moved again. The menu names the step.
+TEST_F(PlaybackTest, UndoAndRedoADrag) {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().Session().Editor().SetCurrentObject(1);
+    const std::string saved = Form().Session().Document().Text();
+    QTest::mousePress(&Movie(), Qt::LeftButton, {}, {200, 200});
+    QTest::mouseMove(&Movie(), {210, 195});
+    QTest::mouseRelease(&Movie(), Qt::LeftButton, {}, {210, 195});
+    const std::string moved = Form().Session().Document().Text();
+    ASSERT_NE(moved, saved);
+    EXPECT_EQ(Action("EditUndoAct")->text(), QStringLiteral("Undo Move Text_1"));
+    QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form().Session().Document().Text(), saved);
+    EXPECT_FALSE(Form().Session().IsModified());
+    EXPECT_EQ(Action("EditRedoAct")->text(), QStringLiteral("Redo Move Text_1"));
+    QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form().Session().Document().Text(), moved);
+    EXPECT_TRUE(Form().Session().IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, StageDragTest,
+    testing::Values(DragCase{1, {200, 200}, {10, -5}, 1}, DragCase{0, {200, 200}, {-30, 12}, 0},
+                    DragCase{4, {200, 200}, {10, -5}, -1}, DragCase{-1, {20, 20}, {15, 25}, 0},
+                    DragCase{-1, {60, 45}, {-8, 4}, 1}, DragCase{-1, {600, 20}, {10, 10}, -1}));
 
 } // namespace
 } // namespace editortest
