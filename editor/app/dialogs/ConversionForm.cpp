@@ -91,8 +91,9 @@ void TConversionForm::OKClick() {
         return;
     }
     QString text = tr(UserMessage(result.status).data());
-    if (!result.reason.empty())
-        text += QStringLiteral("\n\n") + QString::fromStdString(result.reason);
+    for (const std::string& more : {result.reason, result.notice})
+        if (!more.empty())
+            text += QStringLiteral("\n\n") + QString::fromStdString(more);
     const bool converted = result.status == ConversionStatus::Converted;
     m_messageBox(this, converted ? MessageKind::Information : MessageKind::Error, text);
     accept();

@@ -25,6 +25,10 @@ const std::string kCard = "<?xml version=\"1.0\"?>\n<Movie><BgColor>16777215</Bg
                           "<Width>390</Width><Height>320</Height><Rate>15</Rate>"
                           "<Loop>True</Loop></Movie>\n";
 
+// A packed program needs the system's Qt libraries, and says so once packed.
+const std::string kRuntimeNotice =
+    "The card needs the Qt 6 runtime libraries on the computer that opens it.\n";
+
 // `installed/` holds joyvane-cli with a 500 000-byte Player and a 300 000-byte
 // stub beside it, `bare/` joyvane-cli alone; the movie is a compiled card.
 class CliPack : public ::testing::Test {
@@ -59,7 +63,8 @@ TEST_F(CliPack, PacksProbesAndUnpacksACompiledCard) {
     const fs::path card = m_scratch / "birthday.exe";
     const CliResult pack = Installed({"pack", m_movie.string()});
     ASSERT_EQ(pack.exitStatus, 0) << pack.error;
-    EXPECT_EQ(pack.out, card.string() + ": File has been converted successfully!\n");
+    EXPECT_EQ(pack.out,
+              card.string() + ": File has been converted successfully!\n" + kRuntimeNotice);
     EXPECT_EQ(fs::file_size(card), 500000 + m_movieBytes.size() + 8);
     EXPECT_EQ(::access(card.c_str(), X_OK), 0);
 
@@ -67,6 +72,8 @@ TEST_F(CliPack, PacksProbesAndUnpacksACompiledCard) {
     const CliResult screenSaver =
         Installed({"pack", "--screen-saver", m_movie.string(), "-o", saver.string()});
     ASSERT_EQ(screenSaver.exitStatus, 0) << screenSaver.error;
+    EXPECT_EQ(screenSaver.out,
+              saver.string() + ": File has been converted successfully!\n" + kRuntimeNotice);
     EXPECT_EQ(fs::file_size(saver), 300000 + m_movieBytes.size() + 4);
     EXPECT_FALSE(fs::exists(m_scratch / "birthday.scr"));
 
