@@ -3,6 +3,7 @@
 #include "player/AboutForm.h"
 
 #include "common/StageProbe.h"
+#include "viewer/swf/ReadError.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
@@ -157,7 +158,7 @@ void TMainForm::OpenAppendedMovie(const std::filesystem::path& program) {
             std::make_unique<ExtractedMovie>(program, common::TrailerLayout::SelfRunningCard);
         Load(m_extracted->Path());
     } catch (const std::exception& error) {
-        ShowEmpty(QString::fromStdString(error.what()));
+        ShowFailure(error);
     }
 }
 
@@ -165,7 +166,7 @@ void TMainForm::OpenMovieFile(const QString& path) {
     try {
         Load(path.toStdString());
     } catch (const std::exception& error) {
-        ShowEmpty(QString::fromStdString(error.what()));
+        ShowFailure(error);
     }
 }
 
@@ -188,8 +189,18 @@ void TMainForm::Load(const std::filesystem::path& path) {
 void TMainForm::ShowEmpty(const QString& message) {
     m_movie->SetMovie(kUnloadAddress);
     m_emptyMessage->setText(message);
+    m_emptyMessage->setToolTip(QString());
     m_pages->setCurrentWidget(m_emptyMessage);
     m_slider->setMaximum(kSliderUnloadedMaximum);
+}
+
+// The window says why in the words of the person who opened the movie; what
+// the reader found exactly (figures, tag, byte offset) is in the tool tip,
+// where whoever looks into a fault report finds it.
+void TMainForm::ShowFailure(const std::exception& error) {
+    ShowEmpty(QString::fromStdString(error.what()));
+    if (const auto* readError = dynamic_cast<const swf::ReadError*>(&error))
+        m_emptyMessage->setToolTip(QString::fromStdString(readError->details()));
 }
 
 // The client area becomes the stage plus tool bar and slider, within what

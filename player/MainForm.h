@@ -74,6 +74,7 @@ private:
     // Loads, sizes the window and plays; throws when the movie cannot be.
     void Load(const std::filesystem::path& path);
     void ShowEmpty(const QString& message);
+    void ShowFailure(const std::exception& error);
     void FitToMovie();
     void SliderPlayMouseDown();
     void SliderPlayMouseUp();

@@ -80,7 +80,8 @@ std::vector<uint8_t> UncompressedStart(std::span<const uint8_t> start, size_t co
         return {start.begin(), start.begin() + std::min(count, start.size())};
     }
     if (!HasSignature(start, "CWS")) {
-        throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
     }
     std::vector<uint8_t> movie(start.begin(),
                                start.begin() + std::min(SignatureAndLength, start.size()));
@@ -95,14 +96,16 @@ std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file) {
         return {file.begin(), file.end()};
     }
     if (!HasSignature(file, "CWS")) {
-        throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
     }
     uint32_t fileLength = FileLengthField(file);
     if (fileLength > limits::kMaxInflatedBytes) {
-        throw ReadError("compressed movie claims " + std::to_string(fileLength) +
+        throw ReadError(ReadProblem::UnpacksTooLarge,
+                        "compressed movie claims " + std::to_string(fileLength) +
                             " bytes, more than the limit of " +
                             std::to_string(limits::kMaxInflatedBytes) + " (kMaxInflatedBytes)",
-                        std::nullopt, 4);
+                        std::nullopt, 4, fileLength);
     }
     std::vector<uint8_t> movie = UncompressedStart(file, fileLength);
     if (movie.size() < fileLength) {
@@ -122,7 +125,8 @@ std::vector<uint8_t> TakeUncompressedMovie(std::vector<uint8_t> file) {
 
 Header ReadHeader(std::span<const uint8_t> movie) {
     if (!HasMovieSignature(movie)) {
-        throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
     }
     Reader reader(movie, 0);
     Header header;
