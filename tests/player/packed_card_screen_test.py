@@ -1,7 +1,8 @@
 """Packed cards started as programs on a real X server: each window has the
 card's size and shows the card's first frame, also with two cards running at
 once; the Birthday template packs into a small program that shows the card.
-Run under xvfb-run with the build's bin/ folder as the argument."""
+Run under xvfb-run with the build's bin/ folder as the argument, and with
+JOYVANE_OPTIMISED_PLAYER=1 when the Player is built optimised."""
 
 import os
 import shutil
@@ -25,8 +26,10 @@ MATCH_THRESHOLD = 6
 SHRINK_FACTOR = 5
 SMALL_MATCH_THRESHOLD = 3
 # What packing may add to a movie: the Player, which carries no debug
-# information, and the trailer.
+# information, and the trailer. The build says whether its Player is
+# optimised, as the bound assumes.
 PACKING_ALLOWANCE_BYTES = 1 << 20
+OPTIMISED_PLAYER = os.environ.get("JOYVANE_OPTIMISED_PLAYER") == "1"
 
 # Still pictures: every frame but the last, where the objects leave, is the
 # first frame, so a window that shows the card shows its first frame within a
@@ -187,16 +190,26 @@ class PackedCardOnScreen(unittest.TestCase):
         self.assertGreater(difference((STAGE_WIDTH, STAGE_HEIGHT, morning[2]), evening, 0), 20,
                            "the two cards must look different for this test to mean anything")
 
-    def test_birthday_card_packs_small_and_plays_on_screen(self):
-        movie, program, frames_folder = (os.path.join(self.folder, "birthday" + suffix)
-                                         for suffix in (".swf", ".exe", "-frames"))
+    def pack_birthday(self):
+        movie, program = (os.path.join(self.folder, "birthday" + suffix)
+                          for suffix in (".swf", ".exe"))
         cli("compile", os.path.join(BIN, "template", "normal.jvd"), "-o", movie)
         cli("pack", movie, "-o", program)
+        return movie, program
+
+    @unittest.skipUnless(OPTIMISED_PLAYER, "a Player built without optimisation, or with the "
+                         "sanitizers' instrumentation, has more code than the bound allows")
+    def test_birthday_card_packs_within_its_movie_plus_a_megabyte(self):
+        movie, program = self.pack_birthday()
         self.assertLessEqual(os.path.getsize(program),
                              os.path.getsize(movie) + PACKING_ALLOWANCE_BYTES)
+
+    def test_birthday_card_plays_from_its_packed_program(self):
+        movie, program = self.pack_birthday()
         # The card plays at once and moves on every frame, so the window is
         # matched against all of its frames, rendered small to be compared
         # quickly; the still cards above pin the first frame itself.
+        frames_folder = os.path.join(self.folder, "birthday-frames")
         cli("render", movie, "--all", "--size",
             f"{STAGE_WIDTH // SHRINK_FACTOR}x{STAGE_HEIGHT // SHRINK_FACTOR}", "-o", frames_folder)
         frames = [read_png(os.path.join(frames_folder, name))
@@ -209,7 +222,7 @@ class PackedCardOnScreen(unittest.TestCase):
             return min(difference(small, frame, 0, step=1) for frame in frames), top
 
         (width, _, _), score, _ = self.wait_for_match(window, closest_frame,
-                                                          SMALL_MATCH_THRESHOLD)
+                                                      SMALL_MATCH_THRESHOLD)
         self.assertEqual(width, STAGE_WIDTH)
         self.assertLess(score, SMALL_MATCH_THRESHOLD, "the window shows none of the card's frames")
 
