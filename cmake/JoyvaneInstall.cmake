@@ -15,6 +15,13 @@ foreach(program IN ITEMS Joyvane Player Velmora joyvane-cli)
         install(TARGETS ${program} RUNTIME DESTINATION ${JOYVANE_PRIVATE_FOLDER})
     endif()
 endforeach()
+# The programs that packing copies are stripped (JoyvaneDebugInfo.cmake); their
+# debug files go beside them, where their debug links point.
+foreach(program IN ITEMS Player Velmora)
+    if(TARGET ${program})
+        install(FILES $<TARGET_FILE:${program}>.debug DESTINATION ${JOYVANE_PRIVATE_FOLDER})
+    endif()
+endforeach()
 if(TARGET quillot)
     install(TARGETS quillot LIBRARY DESTINATION ${JOYVANE_PRIVATE_FOLDER})
 endif()

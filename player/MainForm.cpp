@@ -4,6 +4,7 @@
 
 #include "common/StageProbe.h"
 #include "common/widgets/FrameSlider.h"
+#include "viewer/swf/ReadError.h"
 #include "viewer/widget/MovieWidget.h"
 
 #include <QApplication>
@@ -99,11 +100,11 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& text
 }
 
 std::function<void()> TMainForm::Reporting(std::function<void()> handler) {
-    return common::Guarded([this](const QString& message) { ShowFailure(message); },
+    return common::Guarded([this](const QString& message) { ReportFailure(message); },
                            std::move(handler));
 }
 
-void TMainForm::ShowFailure(const QString& message) {
+void TMainForm::ReportFailure(const QString& message) {
     if (m_report)
         m_report(message);
 }
@@ -171,17 +172,21 @@ void TMainForm::BuildToolBar(QWidget* client) {
 }
 
 void TMainForm::OpenAppendedMovie(const std::filesystem::path& program) {
-    common::RunGuarded([this](const QString& message) { ShowEmpty(message); },
-                       [&] {
-                           m_extracted = std::make_unique<ExtractedMovie>(
-                               program, common::TrailerLayout::SelfRunningCard);
-                           Load(m_extracted->Path());
-                       });
+    try {
+        m_extracted =
+            std::make_unique<ExtractedMovie>(program, common::TrailerLayout::SelfRunningCard);
+        Load(m_extracted->Path());
+    } catch (const std::exception& error) {
+        ShowFailure(error);
+    }
 }
 
 void TMainForm::OpenMovieFile(const QString& path) {
-    common::RunGuarded([this](const QString& message) { ShowEmpty(message); },
-                       [&] { Load(path.toStdString()); });
+    try {
+        Load(path.toStdString());
+    } catch (const std::exception& error) {
+        ShowFailure(error);
+    }
 }
 
 QString TMainForm::EmptyMessage() const {
@@ -203,8 +208,18 @@ void TMainForm::Load(const std::filesystem::path& path) {
 void TMainForm::ShowEmpty(const QString& message) {
     m_movie->SetMovie(kUnloadAddress);
     m_emptyMessage->setText(message);
+    m_emptyMessage->setToolTip(QString());
     m_pages->setCurrentWidget(m_emptyMessage);
     m_slider->setMaximum(kSliderUnloadedMaximum);
+}
+
+// The window says why in the words of the person who opened the movie; what
+// the reader found exactly (figures, tag, byte offset) is in the tool tip,
+// where whoever looks into a fault report finds it.
+void TMainForm::ShowFailure(const std::exception& error) {
+    ShowEmpty(QString::fromStdString(error.what()));
+    if (const auto* readError = dynamic_cast<const swf::ReadError*>(&error))
+        m_emptyMessage->setToolTip(QString::fromStdString(readError->details()));
 }
 
 // The client area becomes the stage plus tool bar and slider, within what
@@ -292,7 +307,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             IsOverMovieOrToolBar(mouse->globalPosition().toPoint()))
             return true;
         if (watched == m_slider && mouse->button() == Qt::LeftButton)
-            common::RunGuarded([this](const QString& message) { ShowFailure(message); },
+            common::RunGuarded([this](const QString& message) { ReportFailure(message); },
                                [&] { press ? SliderPlayMouseDown() : SliderPlayMouseUp(); });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -80,10 +80,11 @@ private:
                        std::function<void()> handler);
     // `handler` with its failures shown to the user.
     std::function<void()> Reporting(std::function<void()> handler);
-    void ShowFailure(const QString& message);
+    void ReportFailure(const QString& message);
     // Loads, sizes the window and plays; throws when the movie cannot be.
     void Load(const std::filesystem::path& path);
     void ShowEmpty(const QString& message);
+    void ShowFailure(const std::exception& error);
     void FitToMovie();
     void SliderPlayMouseDown();
     void SliderPlayMouseUp();

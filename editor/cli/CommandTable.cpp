@@ -23,7 +23,8 @@ constexpr Command Table[] = {
     {"pack", "MOVIE.swf [--screen-saver] [-o OUT]",
      "pack a movie into a self-running card (.exe) or a screen-saver file (.scr)", RunPack},
     {"unpack", "CARD.exe [-o MOVIE.swf]", "take the movie out of a self-running card", RunUnpack},
-    {"probe", "MOVIE.swf", "print a movie's stage size in pixels", RunProbe},
+    {"probe", "MOVIE.swf", "print the stage size in pixels of a movie or a self-running card",
+     RunProbe},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };

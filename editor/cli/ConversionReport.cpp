@@ -9,6 +9,8 @@ int ReportConversion(CommandContext& context, std::string_view command,
     if (result.status == joyvane::ConversionStatus::Converted) {
         context.out << result.target.string() << ": " << joyvane::UserMessage(result.status)
                     << "\n";
+        if (!result.notice.empty())
+            context.out << result.notice << "\n";
         return ExitSuccess;
     }
     context.error << "joyvane-cli " << command << ": " << joyvane::UserMessage(result.status) << " "

@@ -70,7 +70,8 @@ int RunDump(CommandContext& context) {
         PrintHeader(context.out, movie.header);
         PrintFrames(context.out, movie);
     } catch (const swf::ReadError& error) {
-        context.error << "joyvane-cli dump: " << path << ": " << error.what() << "\n";
+        context.error << "joyvane-cli dump: " << path << ": " << error.what() << " ("
+                      << error.details() << ")\n";
         return ExitFailure;
     } catch (const std::exception& error) {
         context.error << "joyvane-cli dump: " << error.what() << "\n";

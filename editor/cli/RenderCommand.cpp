@@ -133,7 +133,7 @@ std::filesystem::path FramePath(const std::filesystem::path& folder, size_t fram
 }
 
 // Renders and returns what the movie could not show, which the picture lacks.
-std::vector<std::string> RenderFrames(const RenderArguments& arguments, std::ostream& out) {
+player::ProblemLog RenderFrames(const RenderArguments& arguments, std::ostream& out) {
     player::Player player(swf::IndexMovieFile(arguments.movie));
     render::FrameRenderer renderer(player);
     const QSize size = arguments.size.value_or(StageSize(player));
@@ -144,7 +144,7 @@ std::vector<std::string> RenderFrames(const RenderArguments& arguments, std::ost
         SavePng(renderer.RenderImage(size), arguments.output);
         out << "frame " << player.CurrentFrame() << " written to " << arguments.output.string()
             << "\n";
-        return player.Problems().Lines();
+        return player.Problems();
     }
     std::filesystem::create_directories(arguments.output);
     for (size_t tick = 0; tick < player.FrameCount(); ++tick) {
@@ -154,7 +154,7 @@ std::vector<std::string> RenderFrames(const RenderArguments& arguments, std::ost
         SavePng(renderer.RenderImage(size), FramePath(arguments.output, tick));
     }
     out << player.FrameCount() << " frame(s) written to " << arguments.output.string() << "\n";
-    return player.Problems().Lines();
+    return player.Problems();
 }
 
 // Text in edit fields needs the font database of a GUI application; the
@@ -185,17 +185,21 @@ int RunRender(CommandContext& context) {
     }
     try {
         EnsureGuiApplication();
-        const std::vector<std::string> problems = RenderFrames(*arguments, context.out);
-        for (const std::string& line : problems) {
-            context.error << "joyvane-cli render: " << arguments->movie.string() << ": " << line
-                          << "\n";
+        const player::ProblemLog problems = RenderFrames(*arguments, context.out);
+        for (const player::Problem& problem : problems.Entries()) {
+            context.error << "joyvane-cli render: " << arguments->movie.string() << ": "
+                          << problem.words << " (" << problem.details << ")\n";
         }
-        if (!problems.empty()) {
+        if (problems.Overflowed()) {
+            context.error << "joyvane-cli render: " << arguments->movie.string()
+                          << ": further problems are not listed\n";
+        }
+        if (!problems.Empty()) {
             return ExitFailure;
         }
     } catch (const swf::ReadError& error) {
         context.error << "joyvane-cli render: " << arguments->movie.string() << ": " << error.what()
-                      << "\n";
+                      << " (" << error.details() << ")\n";
         return ExitFailure;
     } catch (const std::exception& error) {
         context.error << "joyvane-cli render: " << error.what() << "\n";

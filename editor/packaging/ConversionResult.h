@@ -19,6 +19,7 @@ struct ConversionResult {
     ConversionStatus status = ConversionStatus::Converted;
     std::filesystem::path target;
     std::string reason; // what went wrong, for a status other than Converted
+    std::string notice; // what the user should know about a converted file, if anything
 };
 
 // The dialogs' fixed texts.

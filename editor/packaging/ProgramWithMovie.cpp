@@ -18,6 +18,12 @@ namespace joyvane {
 
 namespace {
 
+// The packed program is our Player or screen-saver stub, which link the Qt 6
+// libraries of the system rather than carrying them: the computer that runs
+// a card needs them installed, as it once needed the player control.
+constexpr char kRuntimeNotice[] =
+    "The card needs the Qt 6 runtime libraries on the computer that opens it.";
+
 // Whoever may read the file may run it, as a program copied by hand would
 // be; a replaced file keeps its owner's other choices.
 void MakeExecutable(const std::filesystem::path& file) {
@@ -75,13 +81,13 @@ ConversionResult AppendMovieToProgram(const std::filesystem::path& program,
     std::string reason;
     const std::optional<common::ReadOnlyFile> programFile = OpenProgram(program, reason);
     if (!programFile)
-        return {ConversionStatus::ProgramCopyFailed, chosen, reason};
+        return {ConversionStatus::ProgramCopyFailed, chosen, reason, {}};
     FileReplacement replacement(chosen, [&](const std::filesystem::path& temporaryFile) {
         WriteProgramWithMovie(temporaryFile, *programFile, movieFile, trailer);
     });
     MakeExecutable(FileReplacement::TemporaryPathBeside(chosen));
     replacement.Commit();
-    return {ConversionStatus::Converted, chosen, {}};
+    return {ConversionStatus::Converted, chosen, {}, kRuntimeNotice};
 }
 
 } // namespace joyvane

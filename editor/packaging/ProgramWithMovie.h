@@ -11,7 +11,8 @@ namespace joyvane {
 // `layout` after it: a self-running card from the Player, a screen-saver file
 // from the stub. An empty target means the movie's path with
 // `defaultExtension`. The result is staged beside the target, made
-// executable, and takes the target's place only once it is whole.
+// executable, and takes the target's place only once it is whole. The
+// result's notice says what the computer that runs the file needs.
 //
 // A program that cannot be opened is the result ProgramCopyFailed and leaves
 // the target as it was. A movie that cannot be opened or is too long for the

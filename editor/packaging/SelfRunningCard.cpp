@@ -40,8 +40,10 @@ ConversionResult UnpackSelfRunningCard(const std::filesystem::path& card,
         common::FindAppendedMovie(common::TrailerLayout::SelfRunningCard, cardFile);
     const std::filesystem::path chosen = ConversionTarget(target, ".swf", {card});
     if (movie.status == common::TrailerStatus::Missing)
-        return {ConversionStatus::UnknownExecutable, chosen,
-                "\"" + card.string() + "\" does not end with the trailer of a self-running card."};
+        return {ConversionStatus::UnknownExecutable,
+                chosen,
+                "\"" + card.string() + "\" does not end with the trailer of a self-running card.",
+                {}};
     if (movie.status == common::TrailerStatus::LengthBeyondFile)
         ThrowDamaged(card, movie);
     FileReplacement replacement(chosen, [&](const std::filesystem::path& temporaryFile) {
@@ -50,7 +52,7 @@ ConversionResult UnpackSelfRunningCard(const std::filesystem::path& card,
         output.Close();
     });
     replacement.Commit();
-    return {ConversionStatus::Converted, chosen, {}};
+    return {ConversionStatus::Converted, chosen, {}, {}};
 }
 
 } // namespace joyvane

@@ -3,7 +3,8 @@
 # desktop and the programs look for them, and that an installed program
 # started through its link finds its companions.
 #
-#   cmake -DBUILD=<build tree> -DPREFIX=<scratch folder> -DEDITOR=<0|1> -P install_test.cmake
+#   cmake -DBUILD=<build tree> -DPREFIX=<scratch folder> -DEDITOR=<0|1>
+#         -DDEBUG_FILES_TEST=<tests/player/debug_files_test.py> -P install_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -17,7 +18,8 @@ if(NOT EXISTS ${PREFIX}/${private})
 endif()
 set(expected
     bin/joyvane-cli bin/joyvane-player
-    ${private}/Player ${private}/Velmora ${private}/joyvane-cli ${private}/libquillot.so
+    ${private}/Player ${private}/Velmora ${private}/Player.debug ${private}/Velmora.debug
+    ${private}/joyvane-cli ${private}/libquillot.so
     ${private}/template/blank.jvd ${private}/template/normal.jvd
     ${private}/skin/title.png ${private}/skin/head.png ${private}/skin/left.png
     ${private}/skin/cover.png ${private}/skin/BtnNew-idle.png ${private}/skin/BtnClose-disabled.png
@@ -60,6 +62,14 @@ endforeach()
 file(READ ${PREFIX}/share/mime/packages/joyvane-card.xml types)
 if(NOT types MATCHES "application/x-joyvane-card" OR NOT types MATCHES "\\*\\.jvd")
     message(FATAL_ERROR "the card file type does not claim *.jvd")
+endif()
+
+# The installed programs that packing copies are as small as those in bin/,
+# each linked to the debug file installed beside it.
+execute_process(COMMAND python3 -B ${DEBUG_FILES_TEST} ${PREFIX}/${private}
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE report)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the installed programs and their debug files: ${report}")
 endif()
 
 # The installed front end, started through its link, compiles a card from the

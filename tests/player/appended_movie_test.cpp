@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <fstream>
 
 namespace playertest {
@@ -95,6 +97,19 @@ TEST_F(AppendedMovieTest, AMovieFileNamedOnTheCommandLinePlaysAndABadOneIsReport
     form.OpenMovieFile(QString::fromStdString(shortFile.string()));
     EXPECT_FALSE(form.EmptyMessage().isEmpty());
     EXPECT_EQ(form.Movie().TotalFrames(), 0);
+
+    // A compressed movie that claims 4 GB: the window says so in the user's
+    // words, and keeps the reader's exact figure for whoever looks further.
+    QByteArray claimsTooMuch("CWS\x06\xFF\xFF\xFF\xFF", 8);
+    claimsTooMuch.resize(32, '\0');
+    form.OpenMovieFile(
+        QString::fromStdString(m_folder.Write("huge.swf", Bytes(claimsTooMuch)).string()));
+    EXPECT_EQ(form.EmptyMessage(), QLatin1String("This movie says it unpacks to 4 GB, more than "
+                                                 "the 128 MB that cards may use; it may be "
+                                                 "damaged."));
+    EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("EmptyMessage"))
+                    ->toolTip()
+                    .contains(QLatin1String("4294967295")));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 """Packed cards started as programs on a real X server: each window has the
 card's size and shows the card's first frame, also with two cards running at
-once. Run under xvfb-run with the build's bin/ folder as the argument."""
+once; the Birthday template packs into a small program that shows the card.
+Run under xvfb-run with the build's bin/ folder as the argument, and with
+JOYVANE_OPTIMISED_PLAYER=1 when the Player is built optimised."""
 
 import os
 import shutil
@@ -17,6 +19,17 @@ STAGE_WIDTH, STAGE_HEIGHT = 390, 320
 TOOL_BAR_HEIGHT, SLIDER_HEIGHT = 29, 16
 WINDOW_WAIT_SECONDS = 20
 PAINT_WAIT_SECONDS = 10
+# Mean difference per colour channel below which a window shows a frame.
+MATCH_THRESHOLD = 6
+# Frames of a moving card are compared at a fifth of their size; a window
+# that shows the card matches one of them closely, a white one scores 17.
+SHRINK_FACTOR = 5
+SMALL_MATCH_THRESHOLD = 3
+# What packing may add to a movie: the Player, which carries no debug
+# information, and the trailer. The build says whether its Player is
+# optimised, as the bound assumes.
+PACKING_ALLOWANCE_BYTES = 1 << 20
+OPTIMISED_PLAYER = os.environ.get("JOYVANE_OPTIMISED_PLAYER") == "1"
 
 # Still pictures: every frame but the last, where the objects leave, is the
 # first frame, so a window that shows the card shows its first frame within a
@@ -86,17 +99,30 @@ def screenshot(window):
                                    capture_output=True, timeout=30).stdout)
 
 
-def difference(shot, frame, top):
+def difference(shot, frame, top, step=3):
     """Mean difference per colour channel of the frame placed at `top`,
-    sampled on every third pixel."""
+    sampled on every `step`-th pixel."""
     _, _, shot_rows = shot
     width, height, frame_rows = frame
     total = count = 0
-    for y in range(0, height, 3):
-        for x in range(0, width, 3):
+    for y in range(0, height, step):
+        for x in range(0, width, step):
             total += sum(abs(a - b) for a, b in zip(shot_rows[top + y][x], frame_rows[y][x]))
             count += 3
     return total / count
+
+
+def shrink(shot, top):
+    """The stage of a window's shot from row `top` on, each square of
+    SHRINK_FACTOR pixels averaged into one."""
+    _, _, rows = shot
+    area = SHRINK_FACTOR * SHRINK_FACTOR
+    small = []
+    for y in range(top, top + STAGE_HEIGHT - SHRINK_FACTOR + 1, SHRINK_FACTOR):
+        small.append([tuple(sum(rows[y + j][x + i][channel] for j in range(SHRINK_FACTOR)
+                                for i in range(SHRINK_FACTOR)) // area for channel in range(3))
+                      for x in range(0, STAGE_WIDTH - SHRINK_FACTOR + 1, SHRINK_FACTOR)])
+    return STAGE_WIDTH // SHRINK_FACTOR, STAGE_HEIGHT // SHRINK_FACTOR, small
 
 
 def best_match(shot, frame):
@@ -131,20 +157,23 @@ class PackedCardOnScreen(unittest.TestCase):
         subprocess.run(["xdotool", "windowmove", window, str(left), "0"], check=True)
         return window
 
-    def assert_shows(self, window, frame):
+    def wait_for_match(self, window, match, threshold=MATCH_THRESHOLD):
+        """Screenshots of the window until one has the stage's width and
+        `match` scores it below `threshold`, or time runs out. `match` gives
+        a shot's score and the row where the stage starts."""
         deadline = time.monotonic() + PAINT_WAIT_SECONDS
         while True:
             shot = screenshot(window)
-            width, height, _ = shot
-            if width == STAGE_WIDTH:
-                score, top = best_match(shot, frame)
-                if score < 6 or time.monotonic() > deadline:
-                    break
-            elif time.monotonic() > deadline:
-                break
+            score, top = match(shot) if shot[0] == STAGE_WIDTH else (255, 0)
+            if score < threshold or time.monotonic() > deadline:
+                return shot, score, top
             time.sleep(0.2)
+
+    def assert_shows(self, window, frame):
+        (width, height, _), score, top = self.wait_for_match(
+            window, lambda shot: best_match(shot, frame))
         self.assertEqual(width, STAGE_WIDTH)
-        self.assertLess(score, 6, "the window does not show the card's first frame")
+        self.assertLess(score, MATCH_THRESHOLD, "the window does not show the card's first frame")
         # Below the menu bar: the tool bar, the stage and the slider.
         menu_height = top - TOOL_BAR_HEIGHT
         self.assertGreaterEqual(menu_height, 0)
@@ -160,6 +189,42 @@ class PackedCardOnScreen(unittest.TestCase):
         morning, evening = (cards[name][1] for name in CARDS)
         self.assertGreater(difference((STAGE_WIDTH, STAGE_HEIGHT, morning[2]), evening, 0), 20,
                            "the two cards must look different for this test to mean anything")
+
+    def pack_birthday(self):
+        movie, program = (os.path.join(self.folder, "birthday" + suffix)
+                          for suffix in (".swf", ".exe"))
+        cli("compile", os.path.join(BIN, "template", "normal.jvd"), "-o", movie)
+        cli("pack", movie, "-o", program)
+        return movie, program
+
+    @unittest.skipUnless(OPTIMISED_PLAYER, "a Player built without optimisation, or with the "
+                         "sanitizers' instrumentation, has more code than the bound allows")
+    def test_birthday_card_packs_within_its_movie_plus_a_megabyte(self):
+        movie, program = self.pack_birthday()
+        self.assertLessEqual(os.path.getsize(program),
+                             os.path.getsize(movie) + PACKING_ALLOWANCE_BYTES)
+
+    def test_birthday_card_plays_from_its_packed_program(self):
+        movie, program = self.pack_birthday()
+        # The card plays at once and moves on every frame, so the window is
+        # matched against all of its frames, rendered small to be compared
+        # quickly; the still cards above pin the first frame itself.
+        frames_folder = os.path.join(self.folder, "birthday-frames")
+        cli("render", movie, "--all", "--size",
+            f"{STAGE_WIDTH // SHRINK_FACTOR}x{STAGE_HEIGHT // SHRINK_FACTOR}", "-o", frames_folder)
+        frames = [read_png(os.path.join(frames_folder, name))
+                  for name in sorted(os.listdir(frames_folder))]
+        window = self.start(program, 0)
+
+        def closest_frame(shot):
+            top = shot[1] - SLIDER_HEIGHT - STAGE_HEIGHT
+            small = shrink(shot, top)
+            return min(difference(small, frame, 0, step=1) for frame in frames), top
+
+        (width, _, _), score, _ = self.wait_for_match(window, closest_frame,
+                                                      SMALL_MATCH_THRESHOLD)
+        self.assertEqual(width, STAGE_WIDTH)
+        self.assertLess(score, SMALL_MATCH_THRESHOLD, "the window shows none of the card's frames")
 
     def test_screen_saver_fills_the_window_its_host_hands_it(self):
         _, frame, screen_saver = make_packed_card(self.folder, "morning")

@@ -67,8 +67,10 @@ void ActionRunner::Run(const std::shared_ptr<Timeline>& timeline,
                        const std::vector<swf::ActionRecord>& actions, Initiator initiator) {
     for (const swf::ActionRecord& action : actions) {
         if (++m_actionsRun > swf::limits::kMaxActionsPerFrame) {
-            m_problems.Add("more than " + std::to_string(swf::limits::kMaxActionsPerFrame) +
-                           " actions in one frame (kMaxActionsPerFrame): the rest were not run");
+            m_problems.Add(
+                swf::ReadProblem::TooManyActions,
+                "more than " + std::to_string(swf::limits::kMaxActionsPerFrame) +
+                    " actions in one frame (kMaxActionsPerFrame): the rest were not run");
             return;
         }
         RunOne(*timeline, timeline, action, initiator);
@@ -90,7 +92,7 @@ void ActionRunner::RunQueued() {
                 swf::Reader body = m_movie.BodyReader(queued.tag);
                 Run(timeline, swf::ReadDoAction(body).actions, Initiator::Movie);
             } catch (const swf::ReadError& error) {
-                m_problems.Add(error.what());
+                m_problems.Add(error);
             }
         }
     }

@@ -42,7 +42,7 @@ const T* CharacterDictionary::Find(uint16_t id, CharacterKind kind, DecodeFuncti
             Account(*decoded, tag);
         } catch (const swf::ReadError& error) {
             *decoded = std::monostate{};
-            m_problems.Add(error.what());
+            m_problems.Add(error);
         }
         cached = m_decoded.emplace(id, std::move(decoded)).first;
     }
@@ -54,7 +54,8 @@ const T* CharacterDictionary::Find(uint16_t id, CharacterKind kind, DecodeFuncti
 void CharacterDictionary::Account(Decoded& decoded, const swf::TagEntry& tag) {
     const size_t bytes = std::visit([](const auto& value) { return SizeOf(value); }, decoded);
     if (m_decodedBytes + bytes > swf::limits::kMaxDecodedBytes) {
-        throw swf::ReadError("decoded characters would exceed the limit of " +
+        throw swf::ReadError(swf::ReadProblem::TooMuchToDecode,
+                             "decoded characters would exceed the limit of " +
                                  std::to_string(swf::limits::kMaxDecodedBytes) +
                                  " bytes (kMaxDecodedBytes)",
                              tag.code, tag.bodyOffset);
@@ -141,8 +142,8 @@ SpriteDefinition CharacterDictionary::DecodeSprite(const swf::TagEntry& tag) {
     const size_t start = tag.bodyOffset + kSpriteHeaderBytes;
     SpriteDefinition sprite{swf::IndexTags(m_movie.bytes, start,
                                            size_t{tag.bodyOffset} + tag.length, m_movie.tagBudget)};
-    if (!sprite.tags.damage.empty()) {
-        m_problems.Add(sprite.tags.damage);
+    if (sprite.tags.damage) {
+        m_problems.Add(*sprite.tags.damage);
     }
     return sprite;
 }
@@ -160,7 +161,7 @@ std::optional<swf::SoundDefinition> CharacterDictionary::Sound(uint16_t id) {
         swf::Reader body = m_movie.BodyReader(m_movie.definitions.at(id));
         return swf::ReadSoundDefinition(body);
     } catch (const swf::ReadError& error) {
-        m_problems.Add(error.what());
+        m_problems.Add(error);
         return std::nullopt;
     }
 }

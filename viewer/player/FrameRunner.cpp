@@ -68,7 +68,7 @@ void FrameRunner::StepTo(const std::shared_ptr<Timeline>& timeline, size_t frame
         try {
             ApplyTag(timeline, tag, effects);
         } catch (const swf::ReadError& error) {
-            m_problems.Add(error.what());
+            m_problems.Add(error);
         }
     }
 }
@@ -124,7 +124,8 @@ void FrameRunner::Place(Timeline& timeline, const swf::PlaceObject2& placement,
         return; // a move of a depth that holds nothing
     }
     if (isNew && *m_liveObjects >= swf::limits::kMaxDisplayObjects) {
-        throw swf::ReadError("more than " + std::to_string(swf::limits::kMaxDisplayObjects) +
+        throw swf::ReadError(swf::ReadProblem::TooManyObjects,
+                             "more than " + std::to_string(swf::limits::kMaxDisplayObjects) +
                                  " display objects (kMaxDisplayObjects)",
                              tag.code, tag.bodyOffset);
     }
@@ -157,9 +158,10 @@ void FrameRunner::SetCharacter(Timeline& timeline, DisplayObject& object, uint16
         return;
     }
     if (timeline.Nesting() + 1 > swf::limits::kMaxSpriteDepth) {
-        m_problems.Add("sprite " + std::to_string(characterId) + " nested deeper than " +
-                       std::to_string(swf::limits::kMaxSpriteDepth) +
-                       " sprites (kMaxSpriteDepth) is not shown");
+        m_problems.Add(swf::ReadProblem::SpritesTooDeep,
+                       "sprite " + std::to_string(characterId) + " nested deeper than " +
+                           std::to_string(swf::limits::kMaxSpriteDepth) +
+                           " sprites (kMaxSpriteDepth) is not shown");
         return;
     }
     object.sprite = std::make_shared<Timeline>(sprite->tags, timeline.Nesting() + 1);

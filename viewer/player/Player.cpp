@@ -18,8 +18,8 @@ Player::Player(swf::MovieIndex movie, SoundSink* sink)
         sink->MovieLoaded();
     }
     m_frames.SetSoundSink(sink);
-    if (!m_movie->timeline.damage.empty()) {
-        m_problems.Add(m_movie->timeline.damage);
+    if (m_movie->timeline.damage) {
+        m_problems.Add(*m_movie->timeline.damage);
     }
     m_frames.Start(m_root, FrameEffects::Run);
     m_actions.ResetBudget();

@@ -4,14 +4,22 @@
 
 namespace player {
 
-void ProblemLog::Add(const std::string& line) {
-    if (std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end()) {
+void ProblemLog::Add(const swf::ReadError& error) {
+    Add(Problem{error.problem(), error.what(), error.details()});
+}
+
+void ProblemLog::Add(swf::ReadProblem kind, const std::string& details) {
+    Add(Problem{kind, swf::PeopleWords(kind), details});
+}
+
+void ProblemLog::Add(Problem problem) {
+    if (std::find(m_entries.begin(), m_entries.end(), problem) != m_entries.end()) {
         return;
     }
-    if (m_lines.size() < kMaxLines) {
-        m_lines.push_back(line);
-    } else if (++m_dropped == 1) {
-        m_lines.back() = "(further problems not listed)";
+    if (m_entries.size() < kMaxEntries) {
+        m_entries.push_back(std::move(problem));
+    } else {
+        ++m_dropped;
     }
 }
 

@@ -1,24 +1,42 @@
 #pragma once
 
+#include "viewer/swf/ReadError.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace player {
 
+// One thing a movie could not show: what kind of problem it was, the words a
+// person reads for it, and the details a developer needs (the exact figures,
+// the tag and its byte offset).
+struct Problem {
+    swf::ReadProblem kind = swf::ReadProblem::Damaged;
+    std::string words;
+    std::string details;
+    bool operator==(const Problem&) const = default;
+};
+
 // What went wrong while playing a movie (a damaged definition, a limit met),
-// one line each. It holds a bounded number of lines, so a movie that fails
-// the same way on every frame cannot fill memory with messages.
+// one entry each. It holds a bounded number of entries, so a movie that fails
+// the same way on every frame cannot fill memory with them.
 class ProblemLog {
 public:
-    static constexpr size_t kMaxLines = 100;
+    static constexpr size_t kMaxEntries = 100;
 
-    void Add(const std::string& line);
-    const std::vector<std::string>& Lines() const { return m_lines; }
-    bool Empty() const { return m_lines.empty(); }
+    void Add(const swf::ReadError& error);
+    // A limit met while playing, outside any reading.
+    void Add(swf::ReadProblem kind, const std::string& details);
+    const std::vector<Problem>& Entries() const { return m_entries; }
+    // Whether entries were left out once the log was full.
+    bool Overflowed() const { return m_dropped > 0; }
+    bool Empty() const { return m_entries.empty(); }
 
 private:
-    std::vector<std::string> m_lines;
+    void Add(Problem problem);
+
+    std::vector<Problem> m_entries;
     size_t m_dropped = 0;
 };
 

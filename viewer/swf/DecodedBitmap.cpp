@@ -13,12 +13,14 @@ void CheckBitmapSize(uint64_t width, uint64_t height, const BitmapSource& source
         throw ReadError("bitmap of " + size + " pixels is empty", source.tagCode, source.offset);
     }
     if (width > limits::kMaxBitmapEdge || height > limits::kMaxBitmapEdge) {
-        throw ReadError("bitmap of " + size + " pixels exceeds the edge limit of " +
+        throw ReadError(ReadProblem::PictureTooLarge,
+                        "bitmap of " + size + " pixels exceeds the edge limit of " +
                             std::to_string(limits::kMaxBitmapEdge) + " (kMaxBitmapEdge)",
                         source.tagCode, source.offset);
     }
     if (width * height > limits::kMaxBitmapPixels) {
-        throw ReadError("bitmap of " + size + " pixels exceeds the limit of " +
+        throw ReadError(ReadProblem::PictureTooLarge,
+                        "bitmap of " + size + " pixels exceeds the limit of " +
                             std::to_string(limits::kMaxBitmapPixels) + " pixels (kMaxBitmapPixels)",
                         source.tagCode, source.offset);
     }

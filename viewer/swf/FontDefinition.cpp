@@ -62,8 +62,9 @@ void ReadGlyphs(const Window& window, const std::vector<uint32_t>& offsets, size
         font.glyphs.push_back(ReadGlyphGeometry(glyph));
         records += font.glyphs.back().edges.size();
         if (records > limits::kMaxFontRecords) {
-            glyph.Fail("font has more than " + std::to_string(limits::kMaxFontRecords) +
-                       " glyph records (kMaxFontRecords)");
+            glyph.Fail(ReadProblem::FontTooLarge, "font has more than " +
+                                                      std::to_string(limits::kMaxFontRecords) +
+                                                      " glyph records (kMaxFontRecords)");
         }
     }
 }

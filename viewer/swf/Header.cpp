@@ -71,24 +71,43 @@ void InflateInto(std::span<const uint8_t> compressed, size_t limit, std::vector<
 
 } // namespace
 
+bool HasMovieSignature(std::span<const uint8_t> start) {
+    return HasSignature(start, "FWS") || HasSignature(start, "CWS");
+}
+
+std::vector<uint8_t> UncompressedStart(std::span<const uint8_t> start, size_t count) {
+    if (HasSignature(start, "FWS")) {
+        return {start.begin(), start.begin() + std::min(count, start.size())};
+    }
+    if (!HasSignature(start, "CWS")) {
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
+    }
+    std::vector<uint8_t> movie(start.begin(),
+                               start.begin() + std::min(SignatureAndLength, start.size()));
+    if (count > SignatureAndLength && start.size() >= SignatureAndLength) {
+        InflateInto(start.subspan(SignatureAndLength), count, movie);
+    }
+    return movie;
+}
+
 std::vector<uint8_t> UncompressedMovie(std::span<const uint8_t> file) {
     if (HasSignature(file, "FWS")) {
         return {file.begin(), file.end()};
     }
     if (!HasSignature(file, "CWS")) {
-        throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
     }
     uint32_t fileLength = FileLengthField(file);
     if (fileLength > limits::kMaxInflatedBytes) {
-        throw ReadError("compressed movie claims " + std::to_string(fileLength) +
+        throw ReadError(ReadProblem::UnpacksTooLarge,
+                        "compressed movie claims " + std::to_string(fileLength) +
                             " bytes, more than the limit of " +
                             std::to_string(limits::kMaxInflatedBytes) + " (kMaxInflatedBytes)",
-                        std::nullopt, 4);
+                        std::nullopt, 4, fileLength);
     }
-    std::vector<uint8_t> movie(file.begin(), file.begin() + SignatureAndLength);
-    if (fileLength > SignatureAndLength) {
-        InflateInto(file.subspan(SignatureAndLength), fileLength, movie);
-    }
+    std::vector<uint8_t> movie = UncompressedStart(file, fileLength);
     if (movie.size() < fileLength) {
         throw ReadError("compressed movie inflates to " + std::to_string(movie.size()) +
                             " bytes, its header says " + std::to_string(fileLength),
@@ -105,8 +124,9 @@ std::vector<uint8_t> TakeUncompressedMovie(std::vector<uint8_t> file) {
 }
 
 Header ReadHeader(std::span<const uint8_t> movie) {
-    if (!HasSignature(movie, "FWS") && !HasSignature(movie, "CWS")) {
-        throw ReadError("not a SWF movie (signature is not FWS or CWS)", std::nullopt, 0);
+    if (!HasMovieSignature(movie)) {
+        throw ReadError(ReadProblem::NotAMovie, "not a SWF movie (signature is not FWS or CWS)",
+                        std::nullopt, 0);
     }
     Reader reader(movie, 0);
     Header header;

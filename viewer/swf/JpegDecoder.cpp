@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct ErrorManager {
     jpeg_error_mgr base{};
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX] = {};
+    ReadProblem problem = ReadProblem::Damaged;
 };
 
 void OnError(j_common_ptr info) {
@@ -56,6 +58,7 @@ void OnProgress(j_common_ptr info) {
         auto* manager = reinterpret_cast<ErrorManager*>(info->err);
         std::snprintf(manager->message, sizeof manager->message,
                       "more than %d progressive scans (kMaxJpegScans)", limits::kMaxJpegScans);
+        manager->problem = ReadProblem::PictureTooComplex;
         std::longjmp(manager->jump, 1);
     }
 }
@@ -80,7 +83,7 @@ struct Decoder {
 
 // Runs inside setjmp: no C++ objects with destructors may be created here.
 // Returns false when the size is refused, leaving the caller to throw.
-bool Decode(Decoder& decoder, const BitmapSource& source, std::string& refusal) {
+bool Decode(Decoder& decoder, const BitmapSource& source, std::optional<ReadError>& refusal) {
     jpeg_decompress_struct& info = decoder.info;
     if (!decoder.tables.empty()) {
         jpeg_mem_src(&info, decoder.tables.data(), decoder.tables.size());
@@ -91,7 +94,7 @@ bool Decode(Decoder& decoder, const BitmapSource& source, std::string& refusal) 
     try {
         CheckBitmapSize(info.image_width, info.image_height, source);
     } catch (const ReadError& error) {
-        refusal = error.message();
+        refusal = error;
         return false;
     }
     info.out_color_space = JCS_EXT_BGRA;
@@ -122,16 +125,17 @@ DecodedBitmap DecodeJpeg(std::span<const uint8_t> data, std::span<const uint8_t>
     decoder.errors.base.error_exit = OnError;
     decoder.errors.base.output_message = OnMessage;
     decoder.progress.progress_monitor = OnProgress;
-    std::string refusal;
+    std::optional<ReadError> refusal;
     if (setjmp(decoder.errors.jump) != 0) {
-        throw ReadError(std::string("JPEG data not decoded: ") + decoder.errors.message,
+        throw ReadError(decoder.errors.problem,
+                        std::string("JPEG data not decoded: ") + decoder.errors.message,
                         source.tagCode, source.offset);
     }
     jpeg_create_decompress(&decoder.info);
     decoder.created = true;
     decoder.info.progress = &decoder.progress;
     if (!Decode(decoder, source, refusal)) {
-        throw ReadError(refusal, source.tagCode, source.offset);
+        throw *refusal;
     }
     return std::move(decoder.bitmap);
 }

@@ -28,7 +28,8 @@ std::vector<Tag> ReadTags(std::span<const uint8_t> movie, size_t headerLength) {
         tags.push_back(ReadTag(stream));
         budget.Take(tags.back().code, tags.back().offset);
         if (tags.back().code == TagCode::ShowFrame && ++frames > limits::kMaxFrames) {
-            throw ReadError("more than " + std::to_string(limits::kMaxFrames) +
+            throw ReadError(ReadProblem::TooManyFrames,
+                            "more than " + std::to_string(limits::kMaxFrames) +
                                 " frames (kMaxFrames)",
                             TagCode::ShowFrame, tags.back().offset);
         }
@@ -90,9 +91,11 @@ std::vector<uint8_t> ReadMovieBytes(const std::filesystem::path& path) {
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + file.gcount());
         if (bytes.size() > limits::kMaxInflatedBytes) {
-            throw std::runtime_error(path.string() + " is larger than the limit of " +
-                                     std::to_string(limits::kMaxInflatedBytes) +
-                                     " bytes (kMaxInflatedBytes)");
+            throw ReadError(ReadProblem::FileTooLarge,
+                            path.string() + " is larger than the limit of " +
+                                std::to_string(limits::kMaxInflatedBytes) +
+                                " bytes (kMaxInflatedBytes)",
+                            std::nullopt, 0);
         }
     }
     if (file.bad()) {

@@ -86,7 +86,8 @@ PlaceObject2 ReadPlaceObject2(Reader& body) {
     tag.depth = body.U16();
     ReadPlaceFields(body, flags, tag);
     if (flags.clipActions) {
-        body.Fail("PlaceObject2 with clip actions, which are for sprites and not supported");
+        body.Fail(ReadProblem::Unsupported,
+                  "PlaceObject2 with clip actions, which are for sprites and not supported");
     }
     return tag;
 }

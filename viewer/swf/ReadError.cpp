@@ -17,7 +17,12 @@ std::string Describe(const std::string& message, std::optional<uint16_t> tagCode
 } // namespace
 
 ReadError::ReadError(std::string message, std::optional<uint16_t> tagCode, size_t offset)
-    : std::runtime_error(Describe(message, tagCode, offset)), m_message(std::move(message)),
-      m_tagCode(tagCode), m_offset(offset) {}
+    : ReadError(ReadProblem::Damaged, std::move(message), tagCode, offset) {}
+
+ReadError::ReadError(ReadProblem problem, std::string message, std::optional<uint16_t> tagCode,
+                     size_t offset, uint64_t claimedBytes)
+    : std::runtime_error(PeopleWords(problem, claimedBytes)), m_problem(problem),
+      m_message(std::move(message)), m_tagCode(tagCode), m_offset(offset),
+      m_details(Describe(m_message, tagCode, offset)) {}
 
 } // namespace swf

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 // Every budget of the movie reader and player, in one place. A movie that
-// needs more than one of them is refused with a message naming the limit, the
-// tag and its byte offset; each check happens before the allocation or loop
-// that the counted data would drive. Together they keep any input within
-// about 2 s and 512 MB: the inflated movie, its tag index and the decoded
-// characters are the only things that grow with the input.
+// needs more than one of them is refused with a message in the user's words
+// (ReadProblem.cpp) and details naming the limit, the tag and its byte
+// offset; each check happens before the allocation or loop that the counted
+// data would drive. Together they keep any input within about 2 s and
+// 512 MB: the inflated movie, its tag index and the decoded characters are
+// the only things that grow with the input.
 namespace swf::limits {
 
 // The uncompressed movie, header included. Also the largest file read.

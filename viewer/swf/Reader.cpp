@@ -14,6 +14,10 @@ void Reader::Fail(const std::string& message) const {
     throw ReadError(message, m_tagCode, AbsoluteOffset());
 }
 
+void Reader::Fail(ReadProblem problem, const std::string& message) const {
+    throw ReadError(problem, message, m_tagCode, AbsoluteOffset());
+}
+
 void Reader::Need(size_t count, const char* what) const {
     if (count > Remaining()) {
         Fail(std::string("truncated: ") + what + " needs " + std::to_string(count) + " byte(s), " +

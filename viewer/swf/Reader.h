@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/swf/ReadProblem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -52,6 +54,7 @@ public:
     std::optional<uint16_t> TagCode() const { return m_tagCode; }
 
     [[noreturn]] void Fail(const std::string& message) const;
+    [[noreturn]] void Fail(ReadProblem problem, const std::string& message) const;
 
 private:
     void Need(size_t count, const char* what) const;

@@ -197,8 +197,9 @@ void ForEachShapeRecord(Reader& reader, ShapeVersion version, uint8_t numFillBit
                         uint8_t numLineBits, const std::function<void(ShapeRecord&&)>& visit) {
     for (size_t count = 0;; ++count) {
         if (count == limits::kMaxShapeRecords) {
-            reader.Fail("shape has more than " + std::to_string(limits::kMaxShapeRecords) +
-                        " records (kMaxShapeRecords)");
+            reader.Fail(ReadProblem::ShapeTooDetailed,
+                        "shape has more than " + std::to_string(limits::kMaxShapeRecords) +
+                            " records (kMaxShapeRecords)");
         }
         bool isEdge = reader.Flag();
         if (!isEdge) {

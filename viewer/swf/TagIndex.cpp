@@ -56,7 +56,8 @@ std::span<const TagEntry> TagList::FrameTags(size_t frame) const {
 
 void TagBudget::Take(uint16_t code, size_t offset) {
     if (++m_used > limits::kMaxTags) {
-        throw ReadError("the movie has more than " + std::to_string(limits::kMaxTags) +
+        throw ReadError(ReadProblem::TooManyTags,
+                        "the movie has more than " + std::to_string(limits::kMaxTags) +
                             " tags (kMaxTags)",
                         code, offset);
     }
@@ -71,7 +72,7 @@ TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagB
         try {
             entry = ReadEntry(movie, offset, end);
         } catch (const ReadError& error) {
-            list.damage = error.what();
+            list.damage = error;
             break;
         }
         if (entry.code == TagCode::End) {
@@ -82,7 +83,8 @@ TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagB
         offset = size_t{entry.bodyOffset} + entry.length;
         if (entry.code == TagCode::ShowFrame) {
             if (list.frameStarts.size() > limits::kMaxFrames) {
-                throw ReadError("more than " + std::to_string(limits::kMaxFrames) +
+                throw ReadError(ReadProblem::TooManyFrames,
+                                "more than " + std::to_string(limits::kMaxFrames) +
                                     " frames (kMaxFrames)",
                                 entry.code, entry.bodyOffset - kShortHeaderBytes);
             }

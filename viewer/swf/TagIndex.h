@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/swf/ReadError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,8 +23,8 @@ struct TagEntry {
 struct TagList {
     std::vector<TagEntry> tags;
     std::vector<uint32_t> frameStarts;
-    // Why the list ends before its End tag (a tag cut short), or empty.
-    std::string damage;
+    // Why the list ends before its End tag (a tag cut short), if it does.
+    std::optional<ReadError> damage;
 
     size_t FrameCount() const { return frameStarts.size(); }
     // The tags of `frame`, its closing ShowFrame included.

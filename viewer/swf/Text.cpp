@@ -44,8 +44,9 @@ TextStyle ReadTextStyle(Reader& body, uint8_t flags, TextVersion version) {
 GlyphRun ReadGlyphRun(Reader& body, unsigned count, const DefineText2& tag, size_t& glyphs) {
     glyphs += count;
     if (glyphs > limits::kMaxGlyphsPerText) {
-        body.Fail("text has more than " + std::to_string(limits::kMaxGlyphsPerText) +
-                  " glyphs (kMaxGlyphsPerText)");
+        body.Fail(ReadProblem::TextTooLong, "text has more than " +
+                                                std::to_string(limits::kMaxGlyphsPerText) +
+                                                " glyphs (kMaxGlyphsPerText)");
     }
     GlyphRun run;
     for (unsigned index = 0; index < count; ++index) {
@@ -79,8 +80,9 @@ DefineText2 ReadStaticTextRecord(Reader& body, TextVersion version) {
             break;
         }
         if (tag.records.size() == limits::kMaxTextRecords) {
-            body.Fail("text has more than " + std::to_string(limits::kMaxTextRecords) +
-                      " records (kMaxTextRecords)");
+            body.Fail(ReadProblem::TextTooLong, "text has more than " +
+                                                    std::to_string(limits::kMaxTextRecords) +
+                                                    " records (kMaxTextRecords)");
         }
         if (first & 0x80) {
             tag.records.push_back(ReadTextStyle(body, first, version));

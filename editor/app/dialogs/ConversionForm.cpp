@@ -3,6 +3,8 @@
 #include "editor/app/dialogs/NamedWidget.h"
 #include "editor/app/dialogs/SkinColours.h"
 
+#include "common/widgets/HandlerGuard.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace joyvane {
 
@@ -82,19 +82,21 @@ QString TConversionForm::SourcePath() const { return m_source->text(); }
 
 QString TConversionForm::TargetPath() const { return m_target->text(); }
 
+// A fault without a message of its own (a file that cannot be opened) is
+// shown as it is, and the dialog stays open for another try.
 void TConversionForm::OKClick() {
     ConversionResult result;
-    try {
-        result = Convert(FilePath(m_source->text()), FilePath(m_target->text()));
-    } catch (const std::exception& fault) {
-        m_messageBox(this, MessageKind::Error, QString::fromStdString(fault.what()));
+    const bool converted = common::RunGuarded(
+        [this](const QString& fault) { m_messageBox(this, MessageKind::Error, fault); },
+        [&] { result = Convert(FilePath(m_source->text()), FilePath(m_target->text())); });
+    if (!converted)
         return;
-    }
     QString text = tr(UserMessage(result.status).data());
-    if (!result.reason.empty())
-        text += QStringLiteral("\n\n") + QString::fromStdString(result.reason);
-    const bool converted = result.status == ConversionStatus::Converted;
-    m_messageBox(this, converted ? MessageKind::Information : MessageKind::Error, text);
+    for (const std::string& more : {result.reason, result.notice})
+        if (!more.empty())
+            text += QStringLiteral("\n\n") + QString::fromStdString(more);
+    const bool succeeded = result.status == ConversionStatus::Converted;
+    m_messageBox(this, succeeded ? MessageKind::Information : MessageKind::Error, text);
     accept();
 }
 

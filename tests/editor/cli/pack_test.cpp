@@ -2,6 +2,7 @@
 // program in a folder with a stand-in Player and screen-saver stub beside it,
 // since packing copies the programs found beside the running one.
 #include "CliRunner.h"
+#include "viewer/HandMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@ Bytes ReadWhole(const fs::path& file) {
 const std::string kCard = "<?xml version=\"1.0\"?>\n<Movie><BgColor>16777215</BgColor>"
                           "<Width>390</Width><Height>320</Height><Rate>15</Rate>"
                           "<Loop>True</Loop></Movie>\n";
+
+// A packed program needs the system's Qt libraries, and says so once packed.
+const std::string kRuntimeNotice =
+    "The card needs the Qt 6 runtime libraries on the computer that opens it.\n";
 
 // `installed/` holds joyvane-cli with a 500 000-byte Player and a 300 000-byte
 // stub beside it, `bare/` joyvane-cli alone; the movie is a compiled card.
@@ -59,7 +64,8 @@ TEST_F(CliPack, PacksProbesAndUnpacksACompiledCard) {
     const fs::path card = m_scratch / "birthday.exe";
     const CliResult pack = Installed({"pack", m_movie.string()});
     ASSERT_EQ(pack.exitStatus, 0) << pack.error;
-    EXPECT_EQ(pack.out, card.string() + ": File has been converted successfully!\n");
+    EXPECT_EQ(pack.out,
+              card.string() + ": File has been converted successfully!\n" + kRuntimeNotice);
     EXPECT_EQ(fs::file_size(card), 500000 + m_movieBytes.size() + 8);
     EXPECT_EQ(::access(card.c_str(), X_OK), 0);
 
@@ -67,6 +73,8 @@ TEST_F(CliPack, PacksProbesAndUnpacksACompiledCard) {
     const CliResult screenSaver =
         Installed({"pack", "--screen-saver", m_movie.string(), "-o", saver.string()});
     ASSERT_EQ(screenSaver.exitStatus, 0) << screenSaver.error;
+    EXPECT_EQ(screenSaver.out,
+              saver.string() + ": File has been converted successfully!\n" + kRuntimeNotice);
     EXPECT_EQ(fs::file_size(saver), 300000 + m_movieBytes.size() + 4);
     EXPECT_FALSE(fs::exists(m_scratch / "birthday.scr"));
 
@@ -83,7 +91,6 @@ TEST_F(CliPack, FailuresPrintTheirTextOnOneLineAndExitNonZero) {
     Bytes damaged(100, 0x90);
     damaged.insert(damaged.end(), {0x56, 0x34, 0x12, 0xFA, 0xFF, 0x00, 0x00, 0x00});
     const fs::path damagedCard = m_scratch.Write("damaged.exe", damaged);
-    const fs::path shortMovie = m_scratch.Write("short.swf", Bytes(24, 0));
     const fs::path target = m_scratch / "target.out";
     const fs::path bare = m_scratch / "bare" / "joyvane-cli";
     const fs::path installed = m_scratch / "installed" / "joyvane-cli";
@@ -112,7 +119,6 @@ TEST_F(CliPack, FailuresPrintTheirTextOnOneLineAndExitNonZero) {
          {"pack", (m_scratch / "missing.swf").string(), "-o", target.string()},
          1,
          "Cannot open file"},
-        {installed, {"probe", shortMovie.string()}, 1, "25 are needed"},
         {installed, {"pack"}, 2, "joyvane-cli pack: expected one file"},
         {installed, {"pack", m_movie.string(), target.string()}, 2, "expected one file"},
         {installed, {"pack", m_movie.string(), "-o"}, 2, "expected one file"},
@@ -127,6 +133,47 @@ TEST_F(CliPack, FailuresPrintTheirTextOnOneLineAndExitNonZero) {
         ASSERT_EQ(result.errorLines().size(), 1u) << result.error;
         EXPECT_NE(result.error.find(test.error), std::string::npos) << result.error;
         EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+// probe takes a movie in any of its forms and refuses every other file with a
+// message naming it, never printing a size read from bytes that are no stage.
+TEST_F(CliPack, ProbeReadsMoviesInEachFormAndRefusesOtherFiles) {
+    const fs::path card = m_scratch / "birthday.exe";
+    ASSERT_EQ(Installed({"pack", m_movie.string()}).exitStatus, 0);
+    const std::string text = "Happy birthday!\n";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string out;
+        int exitStatus;
+        std::string error;
+    } cases[] = {
+        {"plain movie", m_movie, "390 x 320\n", 0, ""},
+        {"compressed movie", m_scratch.Write("compressed.swf", swftest::Compress(m_movieBytes)),
+         "390 x 320\n", 0, ""},
+        {"self-running card", card, "390 x 320\n", 0, ""},
+        {"text file", m_scratch.Write("note.txt", Bytes(text.begin(), text.end())), "", 1,
+         "It is not a movie"},
+        {"empty file", m_scratch.Write("empty.swf", Bytes()), "", 1, "The file is empty"},
+        {"missing file", m_scratch / "missing.swf", "", 1, "Cannot open file"},
+        {"movie that lost its end",
+         m_scratch.Write("cut.swf", Bytes(m_movieBytes.begin(), m_movieBytes.end() - 2)), "", 1,
+         "The movie is cut short"},
+        {"header cut short",
+         m_scratch.Write("header.swf", Bytes(m_movieBytes.begin(), m_movieBytes.begin() + 20)), "",
+         1, "25 are needed"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CliResult result = Installed({"probe", test.file.string()});
+        EXPECT_EQ(result.exitStatus, test.exitStatus);
+        EXPECT_EQ(result.out, test.out);
+        if (test.error.empty())
+            continue;
+        ASSERT_EQ(result.errorLines().size(), 1u) << result.error;
+        EXPECT_NE(result.error.find(test.file.string()), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(test.error), std::string::npos) << result.error;
     }
 }
 

@@ -78,7 +78,7 @@ std::string IndexError(const Bytes& file) {
     try {
         swf::IndexMovie(file);
     } catch (const swf::ReadError& error) {
-        return error.what();
+        return error.details();
     }
     return "no error";
 }
@@ -151,9 +151,9 @@ TEST(HostileInput, ShapeOfMillionsOfRecordsStopsAtTheRecordLimit) {
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
     ASSERT_FALSE(player->Problems().Empty());
-    EXPECT_NE(player->Problems().Lines().front().find("kMaxShapeRecords"), std::string::npos);
-    EXPECT_NE(player->Problems().Lines().front().find("DefineShape"), std::string::npos)
-        << "the message names the tag";
+    EXPECT_EQ(player->Problems().Entries().front().kind, swf::ReadProblem::ShapeTooDetailed);
+    EXPECT_NE(player->Problems().Entries().front().details.find("DefineShape"), std::string::npos)
+        << "the details name the tag";
 }
 
 TEST(HostileInput, TextOfMillionsOfRecordsStopsAtTheRecordLimit) {
@@ -170,7 +170,7 @@ TEST(HostileInput, TextOfMillionsOfRecordsStopsAtTheRecordLimit) {
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
     ASSERT_FALSE(player->Problems().Empty());
-    EXPECT_NE(player->Problems().Lines().front().find("kMaxTextRecords"), std::string::npos);
+    EXPECT_EQ(player->Problems().Entries().front().kind, swf::ReadProblem::TextTooLong);
     EXPECT_NE(ReadErrorMessage(movie).find("kMaxTextRecords"), std::string::npos)
         << "the dump's reader stops at the same limit";
 }
@@ -185,8 +185,8 @@ TEST(HostileInput, BitmapClaimingHugeSizeIsRefusedBeforeItsPixels) {
     auto player = PlayerOf(movie);
     Draw(*player, 55, 40);
     ASSERT_FALSE(player->Problems().Empty());
-    EXPECT_NE(player->Problems().Lines().front().find("kMaxBitmapPixels"), std::string::npos)
-        << player->Problems().Lines().front();
+    EXPECT_EQ(player->Problems().Entries().front().kind, swf::ReadProblem::PictureTooLarge)
+        << player->Problems().Entries().front().details;
 }
 
 } // namespace

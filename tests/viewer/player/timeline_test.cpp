@@ -131,7 +131,7 @@ TEST(Timeline, JumpsThatTriggerEachOtherEndWithAMessage) {
                                    2);
     auto player = PlayerOf(movie);
     ASSERT_FALSE(player->Problems().Empty());
-    EXPECT_NE(player->Problems().Lines().front().find("kMaxActionsPerFrame"), std::string::npos);
+    EXPECT_EQ(player->Problems().Entries().front().kind, swf::ReadProblem::TooManyActions);
 }
 
 TEST(Timeline, SpritesNestedBeyondTheLimitAreNotShown) {
@@ -143,7 +143,7 @@ TEST(Timeline, SpritesNestedBeyondTheLimitAreNotShown) {
                            ShowFrame(), EndTag()}),
                    1));
     ASSERT_FALSE(player->Problems().Empty());
-    EXPECT_NE(player->Problems().Lines().front().find("kMaxSpriteDepth"), std::string::npos);
+    EXPECT_EQ(player->Problems().Entries().front().kind, swf::ReadProblem::SpritesTooDeep);
     player->Tick();
 }
 

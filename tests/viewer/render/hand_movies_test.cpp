@@ -87,7 +87,7 @@ TEST_P(HandMovie, ShowsTheExpectedPixels) {
         player->Tick();
     }
     EXPECT_EQ(CheckPixels(Draw(*player, 550, 400), handCase.pixels), "");
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Lines().front();
+    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
 }
 
 INSTANTIATE_TEST_SUITE_P(

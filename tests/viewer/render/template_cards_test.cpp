@@ -49,7 +49,7 @@ TEST(TemplateCard, BirthdayCardPlaysToItsLastFrame) {
     EXPECT_TRUE(DrawnIn(last, QRect(80, 232, 190, 16), background)) << "Have a wonderful year";
     EXPECT_TRUE(DrawnIn(last, QRect(150, 268, 90, 18), background)) << "with love";
     EXPECT_FALSE(DrawnIn(last, QRect(0, 0, 40, 320), background)) << "the left margin is empty";
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Lines().front();
+    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
 }
 
 TEST(TemplateCard, BlankCardIsItsBackground) {

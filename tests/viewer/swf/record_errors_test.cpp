@@ -79,14 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Swf, DamagedRecord, testing::ValuesIn(DamagedCases),
                              return TestNameOf(info.param.name);
                          });
 
-TEST(ReadErrorText, NamesTheTagAndTheOffset) {
+TEST(ReadErrorText, DetailsNameTheTagAndTheOffset) {
     Bytes bytes = TagBytes(5, {0x01});
     swf::Reader stream(bytes, 40);
     try {
         swf::ReadTag(stream);
         FAIL() << "no error";
     } catch (const swf::ReadError& error) {
-        std::string text = error.what();
+        const std::string& text = error.details();
         EXPECT_NE(text.find("tag 5 (RemoveObject)"), std::string::npos) << text;
         EXPECT_NE(text.find("at byte 42"), std::string::npos) << text;
     }

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path kBin(JOYVANE_BIN_DIR);
 constexpr char kConverted[] = "File has been converted successfully!";
+constexpr char kPackedNotice[] =
+    "\n\nThe card needs the Qt 6 runtime libraries on the computer that opens it.";
 
 QString Text(const fs::path& path) { return QString::fromStdString(path.string()); }
 
@@ -68,7 +70,7 @@ protected:
 TEST_F(ConversionFormTest, PackedCardGivesItsMovieBack) {
     const fs::path card = m_folder / "birthday.exe";
     const Message packed = ClickOk(m_pack, m_movie, card);
-    EXPECT_EQ(packed.text, QLatin1String(kConverted));
+    EXPECT_EQ(packed.text, QLatin1String(kConverted) + QLatin1String(kPackedNotice));
     EXPECT_EQ(packed.kind, MessageKind::Information);
     EXPECT_FALSE(m_pack.isVisible());
     const QByteArray movie = ReadBytes(m_movie);
