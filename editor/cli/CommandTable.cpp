@@ -12,6 +12,7 @@ int RunUnpack(CommandContext& context);
 int RunProbe(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
+int RunCard(CommandContext& context);
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr Command Table[] = {
     {"unpack", "CARD.exe [-o MOVIE.swf]", "take the movie out of a self-running card", RunUnpack},
     {"probe", "MOVIE.swf", "print the stage size in pixels of a movie or a self-running card",
      RunProbe},
+    {"card", "SUBCOMMAND CARD.jvd ...",
+     "make and edit cards: new, list, add-text, add-picture, add-sound, set, move, rename, "
+     "delete, reorder, stage",
+     RunCard},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };

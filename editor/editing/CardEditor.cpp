@@ -209,12 +209,12 @@ void CardEditor::RenameObject(int index, const std::string& name) {
     if (kind != ObjectKind::Text)
         media.push_back(MediaFileOf(name, kind));
     Edit(tr("Rename %1").arg(Quoted(oldName)), media, [&] {
-        TXMLObj object = Object(index);
-        object.SetObjName(name);
+        Object(index).SetObjName(name);
+        if (media.empty())
+            return;
         const std::filesystem::path oldFile = MediaFileOf(oldName, kind);
         std::error_code error;
-        if (!media.empty() && media.front() != oldFile &&
-            std::filesystem::is_regular_file(oldFile, error) &&
+        if (media.front() != oldFile && std::filesystem::is_regular_file(oldFile, error) &&
             !std::filesystem::exists(media.front(), error))
             std::filesystem::copy_file(oldFile, media.front());
     });

@@ -39,6 +39,7 @@ constexpr ObjectFieldRule kRules[] = {
     {Pic, Width, "Width", FieldRange{1, 10000}},
     {Pic, Height, "Height", FieldRange{1, 10000}},
     {Pic, EffectName, "EffectName", std::nullopt},
+    {Sound, StartTime, "StartTime", FieldRange{0, 99999}},
 };
 
 bool SameWord(std::string_view a, std::string_view b) {
