@@ -25,6 +25,11 @@ FORBIDDEN_INSIDE = {
     "editor": ("writer/com/server/", "writer/com/automation/Variant.h"),
     "player": (),
 }
+# Inside the editor, the layers below the windows never reach up to them:
+# the card's document, its generation and the editing core stand on their
+# own, so that tests and joyvane-cli use them without a window.
+BELOW_THE_WINDOWS = ("editor/document/", "editor/generation/", "editor/editing/")
+WINDOWS = ("editor/app/", "editor/cli/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -48,6 +53,9 @@ def violations(root):
                     yield f"{where}: {layer}/ may not include {target}"
                 elif target.startswith(FORBIDDEN_INSIDE.get(layer, ())):
                     yield f"{where}: {layer}/ may not include the writer's internals ({target})"
+                elif (str(path.relative_to(root)).startswith(BELOW_THE_WINDOWS)
+                      and target.startswith(WINDOWS)):
+                    yield f"{where}: the editor's lower layers may not include {target}"
 
 
 def main():

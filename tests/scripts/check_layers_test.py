@@ -28,6 +28,8 @@ class LayerCheck(unittest.TestCase):
             ("common/A.cpp", "viewer/swf/Reader.h"),
             ("player/A.cpp", "writer/objects/swfObject.h"),
             ("editor/generation/A.cpp", "writer/com/automation/Variant.h"),
+            ("editor/editing/A.cpp", "editor/app/MainForm.h"),
+            ("editor/document/A.cpp", "editor/cli/Command.h"),
         ]
         for source, target in cases:
             with self.subTest(source=source, target=target), \
