@@ -66,6 +66,22 @@ void ApplyPictureRules(TXMLObj object, ObjectField field) {
     object.SetEndTime(object.StartTime() + kPictureEffectLength);
 }
 
+// The object's media file made from the file the user chose; a picture
+// takes the size of what it became.
+void ImportMedia(TXMLObj object, ObjectKind kind, const std::filesystem::path& file,
+                 const std::filesystem::path& mediaFile) {
+    if (kind == ObjectKind::Pic) {
+        const PictureSize size = ImportPicture(file, mediaFile);
+        TXMLObjPic picture = object.ObjType().ObjPic();
+        picture.SetContent(file.string());
+        picture.SetWidth(size.width);
+        picture.SetHeight(size.height);
+    } else {
+        ImportSound(file, mediaFile);
+        object.ObjType().ObjSound().SetContent(file.string());
+    }
+}
+
 } // namespace
 
 CardEditor::CardEditor(CardDocument& document, std::filesystem::path historyFolder, QObject* parent)
@@ -175,18 +191,8 @@ int CardEditor::InsertWithMedia(ObjectKind kind, const std::filesystem::path& fi
         media.push_back(MediaFileOf(name, kind));
     Edit(tr("Insert %1").arg(Quoted(name)), media, [&] {
         TXMLObj object = AppendNewObject(objects, kind, name, m_currentFrame);
-        if (file.empty())
-            return;
-        if (kind == ObjectKind::Pic) {
-            const PictureSize size = ImportPicture(file, media.front());
-            TXMLObjPic picture = object.ObjType().ObjPic();
-            picture.SetContent(file.string());
-            picture.SetWidth(size.width);
-            picture.SetHeight(size.height);
-        } else {
-            ImportSound(file, media.front());
-            object.ObjType().ObjSound().SetContent(file.string());
-        }
+        if (!file.empty())
+            ImportMedia(object, kind, file, media.front());
     });
     SetCurrentObject(index);
     return index;
@@ -293,19 +299,8 @@ void CardEditor::ReplaceMedia(int index, const std::filesystem::path& file) {
     if (kind == ObjectKind::Text)
         throw std::runtime_error(Object(index).ObjName() + " is a text: it has no media file.");
     const std::filesystem::path media = MediaFileOf(Object(index).ObjName(), kind);
-    Edit(tr("Replace the media of %1").arg(NameOf(index)), {media}, [&] {
-        TXMLObj object = Object(index);
-        if (kind == ObjectKind::Pic) {
-            const PictureSize size = ImportPicture(file, media);
-            TXMLObjPic picture = object.ObjType().ObjPic();
-            picture.SetContent(file.string());
-            picture.SetWidth(size.width);
-            picture.SetHeight(size.height);
-        } else {
-            ImportSound(file, media);
-            object.ObjType().ObjSound().SetContent(file.string());
-        }
-    });
+    Edit(tr("Replace the media of %1").arg(NameOf(index)), {media},
+         [&] { ImportMedia(Object(index), kind, file, media); });
 }
 
 void CardEditor::SetStage(StageField field, std::int32_t value) {
