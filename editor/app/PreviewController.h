@@ -3,7 +3,6 @@
 #include "common/StageProbe.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -11,8 +10,9 @@
 class QSlider;
 
 namespace widget {
+class MovieTransport;
 class MovieWidget;
-}
+} // namespace widget
 
 namespace joyvane {
 
@@ -20,9 +20,9 @@ namespace joyvane {
 enum class LoadMode { Keep, Size };
 
 // The preview: loads movies into the player control, sizes the window to
-// them, runs the playback commands and keeps the frame slider in step.
-// `LoopFlag` is the loop setting the commands play with; `PlayingFlag`
-// whether the preview is meant to be playing.
+// them and runs the playback commands on the transport it shares with the
+// Player. `LoopFlag` is the loop setting the commands play with;
+// `PlayingFlag` whether the preview is meant to be playing.
 class PreviewController : public QObject {
     Q_OBJECT
 
@@ -51,25 +51,17 @@ public:
     void Backward();
     void SetLoopFlag(bool loop);
 
-    bool LoopFlag() const { return m_loopFlag; }
-    bool PlayingFlag() const { return m_playingFlag; }
+    bool LoopFlag() const;
+    bool PlayingFlag() const;
     bool HasMovie() const;
     // The file name of the shown movie, "" without one.
     QString MovieFileName() const;
     widget::MovieWidget& Movie() const { return m_movie; }
 
 private:
-    void TimerPlayTimer();
-    void SliderPlayMouseDown();
-    void SliderPlayMouseUp();
-    void SliderPlayStepped(int action);
-
     widget::MovieWidget& m_movie;
-    QSlider& m_slider;
-    QTimer m_timerPlay;
+    widget::MovieTransport* m_transport;
     WindowSizer m_windowSizer;
-    bool m_loopFlag = false;
-    bool m_playingFlag = false;
 };
 
 } // namespace joyvane
