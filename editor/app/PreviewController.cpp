@@ -28,22 +28,36 @@ PreviewController::PreviewController(widget::MovieWidget& movie, QSlider& slider
 // The stage is probed first, so a file too short to be a movie is refused
 // before the preview lets go of the movie it shows.
 void PreviewController::LoadMovie(const std::filesystem::path& movieFile, LoadMode mode) {
-    const common::StageSize stage = common::ProbeStage(movieFile);
+    common::ProbeStage(movieFile);
+    Show([&] { m_movie.SetMovie(movieFile.string()); }, mode);
+}
+
+void PreviewController::LoadMovieBytes(const MovieBytes& bytes,
+                                       const std::filesystem::path& movieFile, LoadMode mode) {
+    common::ProbeStage(*bytes);
+    Show([&] { m_movie.SetMovieBytes(bytes, movieFile.string()); }, mode);
+}
+
+void PreviewController::Show(const std::function<void()>& load, LoadMode mode) {
     m_movie.SetBGColor(std::string());
     m_movie.SetMovie(kUnloadAddress);
-    m_movie.SetMovie(movieFile.string());
+    load();
     m_transport->MovieChanged();
     if (mode == LoadMode::Size && m_windowSizer)
-        m_windowSizer(stage);
+        m_windowSizer(m_movie.StageSize());
     m_movie.update();
 }
 
 void PreviewController::StartRoutine(bool loop) { m_transport->PlayWithLoop(loop); }
 
-void PreviewController::ReloadAfterGeneration(const std::filesystem::path& movieFile) {
+void PreviewController::ReloadAfterGeneration(const std::filesystem::path& movieFile,
+                                              MovieBytes bytes) {
     m_transport->TakePlayingState();
     const int frame = m_movie.FrameNum();
-    LoadMovie(movieFile, LoadMode::Size);
+    if (bytes)
+        LoadMovieBytes(bytes, movieFile, LoadMode::Size);
+    else
+        LoadMovie(movieFile, LoadMode::Size);
     m_movie.SetFrameNum(frame);
     if (m_transport->PlayingFlag())
         StartRoutine(m_transport->Loop());

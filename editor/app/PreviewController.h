@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/generation/GenerationHost.h"
+
 #include "common/StageProbe.h"
 
 #include <QObject>
@@ -36,11 +38,16 @@ public:
     // Throws std::runtime_error when the file is no movie; the preview then
     // keeps what it showed.
     void LoadMovie(const std::filesystem::path& movieFile, LoadMode mode);
+    // The same for a movie in memory that was also written to `movieFile`,
+    // which is not read.
+    void LoadMovieBytes(const MovieBytes& bytes, const std::filesystem::path& movieFile,
+                        LoadMode mode);
     // Starts playing with the loop setting `loop`.
     void StartRoutine(bool loop);
     // Loads a newly written movie at the frame the old one showed, playing
-    // on if it was playing.
-    void ReloadAfterGeneration(const std::filesystem::path& movieFile);
+    // on if it was playing: from `bytes` when generation gives them, else
+    // from the file.
+    void ReloadAfterGeneration(const std::filesystem::path& movieFile, MovieBytes bytes = nullptr);
     // Empties the preview.
     void Unload();
 
@@ -59,6 +66,9 @@ public:
     widget::MovieWidget& Movie() const { return m_movie; }
 
 private:
+    // Lets the shown movie go, runs `load` and sizes the window to the new one.
+    void Show(const std::function<void()>& load, LoadMode mode);
+
     widget::MovieWidget& m_movie;
     widget::MovieTransport* m_transport;
     WindowSizer m_windowSizer;

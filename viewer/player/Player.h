@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace player {
 
@@ -28,6 +29,9 @@ public:
     // cannot be played.
     static std::unique_ptr<Player> FromFile(const std::filesystem::path& path,
                                             SoundSink* sink = nullptr);
+    // The same for a movie in memory, which the player shares.
+    static std::unique_ptr<Player> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                             SoundSink* sink = nullptr);
 
     const swf::MovieIndex& Movie() const { return *m_movie; }
     CharacterDictionary& Dictionary() { return m_dictionary; }
