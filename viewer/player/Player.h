@@ -63,6 +63,8 @@ public:
 
     void SetSoundSink(SoundSink* sink) { m_frames.SetSoundSink(sink); }
     void SetUrlHandler(UrlHandler handler) { m_actions.SetUrlHandler(std::move(handler)); }
+    // The display-list copies that shorten jumps.
+    const FrameSnapshots& Snapshots() const { return m_frames.Snapshots(); }
     // What could not be shown or run, one line each.
     const ProblemLog& Problems() const { return m_problems; }
 
