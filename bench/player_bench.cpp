@@ -135,6 +135,37 @@ void StepBackFromTheEnd(benchmark::State& state, const std::string& name) {
     }
 }
 
+// From the last frame to frame 1 and back, as a user drags the slider end to
+// end; the first round lays the snapshots down and is not counted.
+void LastToSecondAndBack(benchmark::State& state, const std::string& name) {
+    player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
+    const size_t last = player.FrameCount() - 1;
+    player.GotoFrame(last);
+    player.GotoFrame(1);
+    for (auto _ : state) {
+        player.GotoFrame(last);
+        player.GotoFrame(1);
+    }
+    state.counters["snapshot_MB"] = double(player.Snapshots().Bytes()) / (1 << 20);
+}
+
+// The slider swept backwards over every frame, one jump each, after one
+// forward pass.
+void SliderSweepBackwards(benchmark::State& state, const std::string& name) {
+    player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
+    const size_t last = player.FrameCount() - 1;
+    player.GotoFrame(last);
+    for (auto _ : state) {
+        for (size_t frame = last + 1; frame-- > 0;) {
+            player.GotoFrame(frame);
+        }
+        state.PauseTiming();
+        player.GotoFrame(last);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = double(player.FrameCount());
+}
+
 BENCHMARK_CAPTURE(FramesPerSecond, Birthday, std::string("birthday"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FramesPerSecond, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
@@ -146,5 +177,7 @@ BENCHMARK_CAPTURE(LoadToFirstFrame, Busy, std::string("busy"))->Unit(benchmark::
 BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LastToSecondAndBack, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SliderSweepBackwards, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 
 } // namespace

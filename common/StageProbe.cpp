@@ -31,7 +31,7 @@ StageSize Measure(const FrameRectangle& bytes) {
     const unsigned fieldBits = bytes[0] >> 3;
     const std::uint32_t xMaxTwips = ReadBits(bytes, kFieldWidthBits + fieldBits, fieldBits);
     const std::uint32_t yMaxTwips = ReadBits(bytes, kFieldWidthBits + 3 * fieldBits, fieldBits);
-    return {xMaxTwips / kTwipsPerPixel, yMaxTwips / kTwipsPerPixel};
+    return StageFromEdges(xMaxTwips, yMaxTwips);
 }
 
 std::string TooShort(std::uint64_t size) {
@@ -40,6 +40,10 @@ std::string TooShort(std::uint64_t size) {
 }
 
 } // namespace
+
+StageSize StageFromEdges(std::uint32_t rightTwips, std::uint32_t bottomTwips) {
+    return {rightTwips / kTwipsPerPixel, bottomTwips / kTwipsPerPixel};
+}
 
 StageSize ProbeStage(std::span<const std::uint8_t> movie) {
     if (movie.size() < kShortestProbedMovie)

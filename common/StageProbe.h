@@ -25,5 +25,8 @@ inline constexpr std::uint64_t kShortestProbedMovie = kFrameRectangleOffset + kF
 // shorter than kShortestProbedMovie bytes throws std::runtime_error.
 StageSize ProbeStage(std::span<const std::uint8_t> movie);
 StageSize ProbeStage(const std::filesystem::path& movie);
+// The same size from the right and bottom edges in twips, for a movie that
+// is read already.
+StageSize StageFromEdges(std::uint32_t rightTwips, std::uint32_t bottomTwips);
 
 } // namespace common

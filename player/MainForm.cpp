@@ -5,7 +5,9 @@
 #include "common/StageProbe.h"
 #include "common/widgets/FrameSlider.h"
 #include "viewer/swf/ReadError.h"
+#include "viewer/widget/MovieTransport.h"
 #include "viewer/widget/MovieWidget.h"
+#include "viewer/widget/TransportSlider.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -28,10 +30,8 @@ namespace cardplayer {
 namespace {
 
 constexpr QSize kDesignedSize(483, 319);
-constexpr std::chrono::milliseconds kTimerPlayInterval(100);
-// The slider's range before a movie gives it its frame count.
+// The slider starts one below the first frame.
 constexpr int kSliderMinimum = -1;
-constexpr int kSliderUnloadedMaximum = 9999;
 constexpr char kUnloadAddress[] = "http://";
 
 } // namespace
@@ -48,12 +48,6 @@ TMainForm::TMainForm(player::SoundSink* sound, QWidget* parent) : QMainWindow(pa
     m_chooseMovie = [this] {
         return QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr("Flash file (*.swf)"));
     };
-    m_timerPlay.setObjectName(QStringLiteral("TimerPlay"));
-    m_timerPlay.setInterval(kTimerPlayInterval);
-    // A tick that fails leaves the slider where it was; the next one tries again.
-    connect(&m_timerPlay, &QTimer::timeout, this,
-            common::Guarded(common::LogFailure, [this] { TimerPlayTimer(); }));
-    m_timerPlay.start();
     qApp->installEventFilter(this);
     resize(kDesignedSize);
     ShowEmpty(tr("No movie is open."));
@@ -85,8 +79,11 @@ QWidget* TMainForm::BuildClientArea() {
     m_slider = new common::FrameSlider(client);
     m_slider->setObjectName(QStringLiteral("SliderPlay"));
     m_slider->setFixedHeight(kSliderHeight);
-    m_slider->setRange(kSliderMinimum, kSliderUnloadedMaximum);
+    m_slider->setMinimum(kSliderMinimum);
     layout->addWidget(m_slider);
+    m_transport = new widget::MovieTransport(*m_movie, this);
+    new widget::TransportSlider(*m_transport, *m_slider,
+                                [this](const QString& message) { ReportFailure(message); });
     return client;
 }
 
@@ -123,11 +120,12 @@ void TMainForm::BuildMenus() {
     AddAction(view, "N1001", tr("100%"),
               common::Guarded(common::LogFailure, [this] { N1001Click(); }));
     QMenu* control = menuBar()->addMenu(tr("&Control"));
-    AddAction(control, "Play1", tr("&Play"), Reporting([this] { m_movie->Play(); }));
-    AddAction(control, "Stop1", tr("&Stop"), Reporting([this] { m_movie->Stop(); }));
+    AddAction(control, "Play1", tr("&Play"), Reporting([this] { m_transport->Play(); }));
+    AddAction(control, "Stop1", tr("&Stop"), Reporting([this] { m_transport->Stop(); }));
     control->addSeparator();
-    AddAction(control, "Backward1", tr("&Backward"), Reporting([this] { m_movie->Back(); }));
-    AddAction(control, "Forward1", tr("&Forward"), Reporting([this] { m_movie->Forward(); }));
+    AddAction(control, "Backward1", tr("&Backward"),
+              Reporting([this] { m_transport->Backward(); }));
+    AddAction(control, "Forward1", tr("&Forward"), Reporting([this] { m_transport->Forward(); }));
     control->addSeparator();
     AddAction(control, "Loop1", tr("&Loop"), Reporting([this] { Loop1Click(); }));
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -200,8 +198,8 @@ void TMainForm::Load(const std::filesystem::path& path) {
     m_movie->SetMovie(path.string());
     m_pages->setCurrentWidget(m_movie);
     FitToMovie();
-    m_movie->Play();
-    m_slider->setMaximum(std::max(m_movie->TotalFrames() - 1, 0));
+    m_transport->Play();
+    m_transport->MovieChanged();
     m_loopButton->setChecked(m_movie->Loop());
 }
 
@@ -210,7 +208,7 @@ void TMainForm::ShowEmpty(const QString& message) {
     m_emptyMessage->setText(message);
     m_emptyMessage->setToolTip(QString());
     m_pages->setCurrentWidget(m_emptyMessage);
-    m_slider->setMaximum(kSliderUnloadedMaximum);
+    m_transport->MovieChanged();
 }
 
 // The window says why in the words of the person who opened the movie; what
@@ -246,7 +244,7 @@ void TMainForm::Open1Click() {
 }
 
 void TMainForm::Close1Click() {
-    m_movie->Stop();
+    m_transport->Stop();
     ShowEmpty(tr("No movie is open."));
     setWindowTitle(QApplication::applicationDisplayName());
 }
@@ -257,7 +255,7 @@ void TMainForm::N1001Click() {
 }
 
 void TMainForm::Loop1Click() {
-    m_movie->SetLoop(!m_movie->Loop());
+    m_transport->ToggleLoop();
     m_loopButton->setChecked(m_movie->Loop());
 }
 
@@ -268,26 +266,6 @@ void TMainForm::About1Click() {
     m_about->exec();
 }
 
-void TMainForm::TimerPlayTimer() {
-    const int frame = m_movie->FrameNum();
-    m_slider->setValue(frame);
-    m_slider->setToolTip(QString::number(frame + 1));
-}
-
-// While the slider is held the movie and the timer wait, so the movie jumps
-// once, where the slider is let go, and plays on only if it was playing.
-void TMainForm::SliderPlayMouseDown() {
-    m_playingBeforeDrag = m_movie->Playing();
-    m_movie->SetPlaying(false);
-    m_timerPlay.stop();
-}
-
-void TMainForm::SliderPlayMouseUp() {
-    m_movie->SetFrameNum(std::max(m_slider->value(), 0));
-    m_timerPlay.start();
-    m_movie->SetPlaying(m_playingBeforeDrag);
-}
-
 bool TMainForm::IsOverMovieOrToolBar(const QPoint& globalPosition) const {
     const QWidget* client = centralWidget();
     const QPoint position = client->mapFromGlobal(globalPosition);
@@ -296,19 +274,14 @@ bool TMainForm::IsOverMovieOrToolBar(const QPoint& globalPosition) const {
 }
 
 // Every event of the program passes here: a right-button press over the
-// movie or the tool bar is dropped, so no context menu opens there; the
-// slider's button presses and releases are its drag.
+// movie or the tool bar is dropped, so no context menu opens there.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (press || event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* target = qobject_cast<QWidget*>(watched);
-        if (press && mouse->button() == Qt::RightButton && target && target->window() == this &&
+        if (mouse->button() == Qt::RightButton && target && target->window() == this &&
             IsOverMovieOrToolBar(mouse->globalPosition().toPoint()))
             return true;
-        if (watched == m_slider && mouse->button() == Qt::LeftButton)
-            common::RunGuarded([this](const QString& message) { ReportFailure(message); },
-                               [&] { press ? SliderPlayMouseDown() : SliderPlayMouseUp(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 #include "common/widgets/HandlerGuard.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -23,8 +22,9 @@ class SoundSink;
 }
 
 namespace widget {
+class MovieTransport;
 class MovieWidget;
-}
+} // namespace widget
 
 namespace cardplayer {
 
@@ -70,7 +70,6 @@ private slots:
     void N1001Click();
     void Loop1Click();
     void About1Click();
-    void TimerPlayTimer();
 
 private:
     void BuildMenus();
@@ -86,8 +85,6 @@ private:
     void ShowEmpty(const QString& message);
     void ShowFailure(const std::exception& error);
     void FitToMovie();
-    void SliderPlayMouseDown();
-    void SliderPlayMouseUp();
     bool IsOverMovieOrToolBar(const QPoint& globalPosition) const;
 
     widget::MovieWidget* m_movie = nullptr;
@@ -97,10 +94,9 @@ private:
     common::FailureReport m_report;
     std::function<QString()> m_chooseMovie;
     QToolButton* m_loopButton = nullptr;
-    QTimer m_timerPlay;
+    widget::MovieTransport* m_transport = nullptr;
     TAboutForm* m_about = nullptr;
     std::unique_ptr<ExtractedMovie> m_extracted;
-    bool m_playingBeforeDrag = false;
 };
 
 } // namespace cardplayer

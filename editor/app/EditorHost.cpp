@@ -31,9 +31,9 @@ void EditorHost::ReportStageError(std::string_view message, std::string_view rea
 // The object list, which shows new objects, comes with the panes.
 void EditorHost::ObjectInserted(int) {}
 
-void EditorHost::MovieWritten(const std::filesystem::path& movieFile) {
+void EditorHost::MovieWritten(const std::filesystem::path& movieFile, MovieBytes bytes) {
     if (!m_muted && m_movieHandler)
-        m_movieHandler(movieFile);
+        m_movieHandler(movieFile, std::move(bytes));
 }
 
 void EditorHost::Trace(std::string_view text) { qCDebug(generationTrace) << Text(text); }

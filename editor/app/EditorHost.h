@@ -13,7 +13,8 @@ class UserAsker;
 // written movie handed on to the preview.
 class EditorHost final : public GenerationHost {
 public:
-    using MovieHandler = std::function<void(const std::filesystem::path& movieFile)>;
+    using MovieHandler =
+        std::function<void(const std::filesystem::path& movieFile, MovieBytes bytes)>;
 
     explicit EditorHost(UserAsker& asker) : m_asker(asker) {}
 
@@ -26,7 +27,7 @@ public:
                            std::string_view reason) override;
     void ReportStageError(std::string_view message, std::string_view reason) override;
     void ObjectInserted(int index) override;
-    void MovieWritten(const std::filesystem::path& movieFile) override;
+    void MovieWritten(const std::filesystem::path& movieFile, MovieBytes bytes) override;
     void Trace(std::string_view text) override;
 
 private:

@@ -102,8 +102,9 @@ void TMainForm::BuildLayout() {
 void TMainForm::CreateAreas(const EditorFolders& folders) {
     m_preview = new PreviewController(*m_movie, *m_slider, this);
     m_preview->SetWindowSizer([this](common::StageSize stage) { SizeToStage(stage); });
-    m_host->SetMovieHandler(
-        [this](const std::filesystem::path& movie) { m_preview->ReloadAfterGeneration(movie); });
+    m_host->SetMovieHandler([this](const std::filesystem::path& movie, MovieBytes bytes) {
+        m_preview->ReloadAfterGeneration(movie, std::move(bytes));
+    });
     m_fileCommands =
         new FileCommands(*m_session, *m_preview, *m_asker, *m_recent, *m_settings, folders, this);
     connect(m_fileCommands, &FileCommands::StateChanged, this,

@@ -1,139 +1,96 @@
 #include "editor/app/PreviewController.h"
 
+#include "viewer/widget/MovieTransport.h"
 #include "viewer/widget/MovieWidget.h"
+#include "viewer/widget/TransportSlider.h"
 
 #include "common/widgets/HandlerGuard.h"
 
 #include <QFileInfo>
 #include <QSlider>
 
-#include <algorithm>
-
 namespace joyvane {
 
 namespace {
 
-constexpr std::chrono::milliseconds kTimerPlayInterval(100);
 constexpr char kUnloadAddress[] = "http://";
 constexpr std::int32_t kEmptyBackground = 0xFFFFFF;
-// The slider's range while no movie gives it a frame count.
-constexpr int kSliderUnloadedMaximum = 9999;
 
 } // namespace
 
+// The preview's slider failures leave it showing what it showed; they are
+// logged, not shown, as the player control's always were.
 PreviewController::PreviewController(widget::MovieWidget& movie, QSlider& slider, QObject* parent)
-    : QObject(parent), m_movie(movie), m_slider(slider) {
-    m_timerPlay.setObjectName(QStringLiteral("TimerPlay"));
-    m_timerPlay.setInterval(kTimerPlayInterval);
-    // The preview's failures leave it showing what it showed; they are logged,
-    // not shown, as the player control's always were.
-    const auto ignoring = [](auto handler) {
-        return common::Guarded(common::LogFailure, std::move(handler));
-    };
-    connect(&m_timerPlay, &QTimer::timeout, this, ignoring([this] { TimerPlayTimer(); }));
-    connect(&m_slider, &QSlider::sliderPressed, this, ignoring([this] { SliderPlayMouseDown(); }));
-    connect(&m_slider, &QSlider::sliderReleased, this, ignoring([this] { SliderPlayMouseUp(); }));
-    connect(&m_slider, &QSlider::actionTriggered, this,
-            ignoring([this](int action) { SliderPlayStepped(action); }));
-    m_slider.setRange(0, kSliderUnloadedMaximum);
-    m_timerPlay.start();
+    : QObject(parent), m_movie(movie), m_transport(new widget::MovieTransport(movie, this)) {
+    new widget::TransportSlider(*m_transport, slider, common::LogFailure);
 }
 
 // The stage is probed first, so a file too short to be a movie is refused
 // before the preview lets go of the movie it shows.
 void PreviewController::LoadMovie(const std::filesystem::path& movieFile, LoadMode mode) {
-    const common::StageSize stage = common::ProbeStage(movieFile);
+    common::ProbeStage(movieFile);
+    Show([&] { m_movie.SetMovie(movieFile.string()); }, mode);
+}
+
+void PreviewController::LoadMovieBytes(const MovieBytes& bytes,
+                                       const std::filesystem::path& movieFile, LoadMode mode) {
+    common::ProbeStage(*bytes);
+    Show([&] { m_movie.SetMovieBytes(bytes, movieFile.string()); }, mode);
+}
+
+void PreviewController::Show(const std::function<void()>& load, LoadMode mode) {
     m_movie.SetBGColor(std::string());
     m_movie.SetMovie(kUnloadAddress);
-    m_movie.SetMovie(movieFile.string());
-    m_slider.setMaximum(std::max(m_movie.TotalFrames() - 1, 0));
+    load();
+    m_transport->MovieChanged();
     if (mode == LoadMode::Size && m_windowSizer)
-        m_windowSizer(stage);
+        m_windowSizer(m_movie.StageSize());
     m_movie.update();
 }
 
-void PreviewController::StartRoutine(bool loop) {
-    m_movie.Play();
-    m_movie.SetLoop(loop);
-    m_playingFlag = true;
-}
+void PreviewController::StartRoutine(bool loop) { m_transport->PlayWithLoop(loop); }
 
-void PreviewController::ReloadAfterGeneration(const std::filesystem::path& movieFile) {
-    m_playingFlag = m_movie.Playing();
+void PreviewController::ReloadAfterGeneration(const std::filesystem::path& movieFile,
+                                              MovieBytes bytes) {
+    m_transport->TakePlayingState();
     const int frame = m_movie.FrameNum();
-    LoadMovie(movieFile, LoadMode::Size);
+    if (bytes)
+        LoadMovieBytes(bytes, movieFile, LoadMode::Size);
+    else
+        LoadMovie(movieFile, LoadMode::Size);
     m_movie.SetFrameNum(frame);
-    if (m_playingFlag)
-        StartRoutine(m_loopFlag);
+    if (m_transport->PlayingFlag())
+        StartRoutine(m_transport->Loop());
 }
 
 void PreviewController::Unload() {
     m_movie.SetBackgroundColor(kEmptyBackground);
     m_movie.SetMovie(kUnloadAddress);
-    m_slider.setMaximum(kSliderUnloadedMaximum);
-    m_slider.setValue(0);
+    m_transport->MovieChanged();
 }
 
 // Playback always starts from the first frame.
-void PreviewController::Play() {
-    m_movie.GotoFrame(0);
-    StartRoutine(m_loopFlag);
-}
+void PreviewController::Play() { m_transport->PlayFromStart(); }
 
-void PreviewController::Pause() {
-    m_playingFlag = !m_playingFlag;
-    m_movie.SetPlaying(m_playingFlag);
-}
+void PreviewController::Pause() { m_transport->TogglePause(); }
 
 // The jump past the last frame leaves the movie halted on its last frame.
-void PreviewController::Stop() {
-    m_movie.Stop();
-    m_movie.GotoFrame(m_movie.TotalFrames());
-}
+void PreviewController::Stop() { m_transport->StopAtEnd(); }
 
-void PreviewController::Forward() { m_movie.Forward(); }
+void PreviewController::Forward() { m_transport->Forward(); }
 
-void PreviewController::Backward() { m_movie.Back(); }
+void PreviewController::Backward() { m_transport->Backward(); }
 
-void PreviewController::SetLoopFlag(bool loop) {
-    m_loopFlag = loop;
-    m_movie.SetLoop(loop);
-}
+void PreviewController::SetLoopFlag(bool loop) { m_transport->SetLoop(loop); }
+
+bool PreviewController::LoopFlag() const { return m_transport->Loop(); }
+
+bool PreviewController::PlayingFlag() const { return m_transport->PlayingFlag(); }
 
 bool PreviewController::HasMovie() const { return !m_movie.Movie().empty(); }
 
 QString PreviewController::MovieFileName() const {
     return QFileInfo(QString::fromStdString(m_movie.Movie())).fileName();
-}
-
-void PreviewController::TimerPlayTimer() {
-    const int frame = m_movie.FrameNum();
-    m_slider.setValue(frame);
-    m_slider.setToolTip(QString::number(frame + 1));
-}
-
-// A click on the track or a key moves the slider a step without a press of
-// its handle; the movie follows at once and plays on if it was playing.
-void PreviewController::SliderPlayStepped(int action) {
-    if (action == QAbstractSlider::SliderMove || m_slider.isSliderDown())
-        return;
-    const bool playing = m_movie.Playing();
-    m_movie.SetFrameNum(m_slider.sliderPosition());
-    m_movie.SetPlaying(playing);
-}
-
-// While the slider is held the movie and the timer wait, so the movie jumps
-// once, where the slider is let go, and plays on only if it was playing.
-void PreviewController::SliderPlayMouseDown() {
-    m_playingFlag = m_movie.Playing();
-    m_movie.SetPlaying(false);
-    m_timerPlay.stop();
-}
-
-void PreviewController::SliderPlayMouseUp() {
-    m_movie.SetFrameNum(m_slider.value());
-    m_timerPlay.start();
-    m_movie.SetPlaying(m_playingFlag);
 }
 
 } // namespace joyvane

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "editor/generation/GenerationHost.h"
+
 #include "common/StageProbe.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -11,8 +12,9 @@
 class QSlider;
 
 namespace widget {
+class MovieTransport;
 class MovieWidget;
-}
+} // namespace widget
 
 namespace joyvane {
 
@@ -20,9 +22,9 @@ namespace joyvane {
 enum class LoadMode { Keep, Size };
 
 // The preview: loads movies into the player control, sizes the window to
-// them, runs the playback commands and keeps the frame slider in step.
-// `LoopFlag` is the loop setting the commands play with; `PlayingFlag`
-// whether the preview is meant to be playing.
+// them and runs the playback commands on the transport it shares with the
+// Player. `LoopFlag` is the loop setting the commands play with;
+// `PlayingFlag` whether the preview is meant to be playing.
 class PreviewController : public QObject {
     Q_OBJECT
 
@@ -36,11 +38,16 @@ public:
     // Throws std::runtime_error when the file is no movie; the preview then
     // keeps what it showed.
     void LoadMovie(const std::filesystem::path& movieFile, LoadMode mode);
+    // The same for a movie in memory that was also written to `movieFile`,
+    // which is not read.
+    void LoadMovieBytes(const MovieBytes& bytes, const std::filesystem::path& movieFile,
+                        LoadMode mode);
     // Starts playing with the loop setting `loop`.
     void StartRoutine(bool loop);
     // Loads a newly written movie at the frame the old one showed, playing
-    // on if it was playing.
-    void ReloadAfterGeneration(const std::filesystem::path& movieFile);
+    // on if it was playing: from `bytes` when generation gives them, else
+    // from the file.
+    void ReloadAfterGeneration(const std::filesystem::path& movieFile, MovieBytes bytes = nullptr);
     // Empties the preview.
     void Unload();
 
@@ -51,25 +58,20 @@ public:
     void Backward();
     void SetLoopFlag(bool loop);
 
-    bool LoopFlag() const { return m_loopFlag; }
-    bool PlayingFlag() const { return m_playingFlag; }
+    bool LoopFlag() const;
+    bool PlayingFlag() const;
     bool HasMovie() const;
     // The file name of the shown movie, "" without one.
     QString MovieFileName() const;
     widget::MovieWidget& Movie() const { return m_movie; }
 
 private:
-    void TimerPlayTimer();
-    void SliderPlayMouseDown();
-    void SliderPlayMouseUp();
-    void SliderPlayStepped(int action);
+    // Lets the shown movie go, runs `load` and sizes the window to the new one.
+    void Show(const std::function<void()>& load, LoadMode mode);
 
     widget::MovieWidget& m_movie;
-    QSlider& m_slider;
-    QTimer m_timerPlay;
+    widget::MovieTransport* m_transport;
     WindowSizer m_windowSizer;
-    bool m_loopFlag = false;
-    bool m_playingFlag = false;
 };
 
 } // namespace joyvane

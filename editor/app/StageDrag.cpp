@@ -42,9 +42,9 @@ bool StageDrag::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// A movie that cannot be probed (it went away meanwhile) or an object whose
-// fields cannot be read starts no drag. Before anything is selected, the
-// press picks the object under the mouse.
+// An object whose fields cannot be read starts no drag. The stage's size is
+// the loaded movie's, so a press reads no file. Before anything is selected,
+// the press picks the object under the mouse.
 void StageDrag::Press(const QPoint& position) {
     if (!m_session.HasCard() || !m_movie.isActiveWindow() || m_movie.Movie().empty())
         return;
@@ -91,7 +91,7 @@ void StageDrag::Release(const QPoint& position) {
 // The movie is drawn scaled to fit with its aspect kept, so a distance on
 // the screen is a distance on the stage only once scaled back.
 QTransform StageDrag::StageTransform() const {
-    const common::StageSize stage = common::ProbeStage(std::filesystem::path(m_movie.Movie()));
+    const common::StageSize stage = m_movie.StageSize();
     const swf::Rect frame{0, std::int32_t(stage.widthPixels) * kTwipsPerPixel, 0,
                           std::int32_t(stage.heightPixels) * kTwipsPerPixel};
     return render::FrameRenderer::StageTransform(frame, QRectF(m_movie.rect()));

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace joyvane {
+
+// A written movie's bytes, shared between generation and a preview that
+// shows them without reading the file back.
+using MovieBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 // What generation tells the program around it: the editor's windows (message
 // boxes, the object list, the preview) or a headless front end.
@@ -22,8 +29,8 @@ public:
     virtual void ReportStageError(std::string_view message, std::string_view reason) = 0;
     // A new object was appended at `index`; the object list shows and selects it.
     virtual void ObjectInserted(int index) = 0;
-    // The movie file was written; a preview reloads it.
-    virtual void MovieWritten(const std::filesystem::path& movieFile) = 0;
+    // The movie file was written, with these bytes; a preview shows them.
+    virtual void MovieWritten(const std::filesystem::path& movieFile, MovieBytes bytes) = 0;
     // Diagnostic trace texts; nothing depends on them.
     virtual void Trace(std::string_view text) = 0;
 };

@@ -27,7 +27,7 @@ public:
         m_reports.push_back({std::nullopt, std::string(message), std::string(reason)});
     }
     void ObjectInserted(int) override {}
-    void MovieWritten(const std::filesystem::path&) override {}
+    void MovieWritten(const std::filesystem::path&, MovieBytes) override {}
     void Trace(std::string_view) override {}
 
     const std::vector<Report>& Reports() const { return m_reports; }

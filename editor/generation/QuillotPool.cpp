@@ -68,9 +68,11 @@ void QuillotPool::CallRemoveObject(PoolObject object) {
     Check(m_movie->RemoveObject(&Object(object)), "RemoveObject");
 }
 
-void QuillotPool::CallWriteMovie(const std::filesystem::path& movieFile) {
-    if (quillot::Failed(m_movie->WriteMovie(movieFile.string())))
+std::vector<std::uint8_t> QuillotPool::CallWriteMovie(const std::filesystem::path& movieFile) {
+    std::vector<std::uint8_t> bytes;
+    if (quillot::Failed(m_movie->WriteMovie(movieFile.string(), bytes)))
         throw WriterError(m_movie->LastError());
+    return bytes;
 }
 
 void QuillotPool::CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,

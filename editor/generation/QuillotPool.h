@@ -23,7 +23,7 @@ protected:
     void CallSetFrameBkColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
     void CallAddObject(PoolObject object) override;
     void CallRemoveObject(PoolObject object) override;
-    void CallWriteMovie(const std::filesystem::path& movieFile) override;
+    std::vector<std::uint8_t> CallWriteMovie(const std::filesystem::path& movieFile) override;
     void CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,
                            std::int32_t xmax, std::int32_t ymax) override;
     void CallSetSolidFill(PoolObject object, std::uint8_t red, std::uint8_t green,

@@ -84,8 +84,8 @@ void TFlashCard::BuildMovie() {
 void TFlashCard::WriteMovie(const std::filesystem::path& movieFile) {
     const std::filesystem::path target =
         movieFile.empty() ? m_document.WorkingMoviePath() : movieFile;
-    m_pool->WriteMovie(target);
-    m_context.host.MovieWritten(target);
+    m_context.host.MovieWritten(
+        target, std::make_shared<const std::vector<std::uint8_t>>(m_pool->WriteMovie(target)));
 }
 
 // The background tag goes into frame 0, which every movie therefore has.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace joyvane {
 
@@ -60,7 +61,10 @@ public:
     // The placements outside the movie since the last call.
     std::int64_t TakePlacementsOutsideMovie();
     void RemoveObject(PoolObject object) { CallRemoveObject(object); }
-    void WriteMovie(const std::filesystem::path& movieFile) { CallWriteMovie(movieFile); }
+    // Writes the movie file and returns its bytes.
+    std::vector<std::uint8_t> WriteMovie(const std::filesystem::path& movieFile) {
+        return CallWriteMovie(movieFile);
+    }
 
     void MakeRectangle(PoolObject object, double xmin, double ymin, double xmax, double ymax);
     void SetSolidFill(PoolObject object, std::int64_t red, std::int64_t green, std::int64_t blue,
@@ -103,7 +107,7 @@ protected:
     virtual void CallSetFrameBkColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
     virtual void CallAddObject(PoolObject object) = 0;
     virtual void CallRemoveObject(PoolObject object) = 0;
-    virtual void CallWriteMovie(const std::filesystem::path& movieFile) = 0;
+    virtual std::vector<std::uint8_t> CallWriteMovie(const std::filesystem::path& movieFile) = 0;
     virtual void CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,
                                    std::int32_t xmax, std::int32_t ymax) = 0;
     virtual void CallSetSolidFill(PoolObject object, std::uint8_t red, std::uint8_t green,

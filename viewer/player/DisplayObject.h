@@ -21,6 +21,18 @@ public:
     explicit ObjectToken(std::shared_ptr<size_t> counter) : m_counter(std::move(counter)) {
         ++*m_counter;
     }
+    // A copy is one more object alive on the same counter.
+    ObjectToken(const ObjectToken& other) : m_counter(other.m_counter) {
+        if (m_counter) {
+            ++*m_counter;
+        }
+    }
+    ObjectToken& operator=(const ObjectToken& other) {
+        if (this != &other) {
+            *this = ObjectToken(other);
+        }
+        return *this;
+    }
     ObjectToken(ObjectToken&& other) noexcept = default;
     ObjectToken& operator=(ObjectToken&& other) noexcept {
         Release();

@@ -5,6 +5,8 @@
 #include "viewer/swf/ReadLimits.h"
 #include "viewer/swf/TagNames.h"
 
+#include <algorithm>
+
 namespace player {
 
 FrameRunner::FrameRunner(swf::MovieIndex& movie, CharacterDictionary& dictionary,
@@ -50,7 +52,11 @@ void FrameRunner::Seek(const std::shared_ptr<Timeline>& timeline, size_t frame) 
     if (frame == timeline->CurrentFrame()) {
         return;
     }
-    if (frame < timeline->CurrentFrame()) {
+    const auto snapshot = timeline->Nesting() == 0 ? m_snapshots.Before(frame) : std::nullopt;
+    if (snapshot &&
+        (frame < timeline->CurrentFrame() || snapshot->first > timeline->CurrentFrame())) {
+        Restore(*timeline, snapshot->first, *snapshot->second);
+    } else if (frame < timeline->CurrentFrame()) {
         Start(timeline, frame == 0 ? FrameEffects::Run : FrameEffects::Skip);
     }
     while (timeline->CurrentFrame() < frame) {
@@ -71,6 +77,35 @@ void FrameRunner::StepTo(const std::shared_ptr<Timeline>& timeline, size_t frame
             m_problems.Add(error);
         }
     }
+    if (timeline->Nesting() == 0 && frame % m_snapshots.Interval() == 0 && SnapshotsApply()) {
+        m_snapshots.Offer(frame, timeline->Objects());
+    }
+}
+
+bool FrameRunner::SnapshotsApply() {
+    if (!m_snapshotsApply) {
+        using namespace swf::TagCode;
+        const auto playsOnItsOwn = [](const auto& definition) {
+            const uint16_t code = definition.second.code;
+            return code == DefineSprite || code == DefineButton || code == DefineButton2;
+        };
+        const auto streamHead = [](const swf::TagEntry& tag) {
+            return tag.code == SoundStreamHead || tag.code == SoundStreamHead2;
+        };
+        m_snapshotsApply =
+            std::none_of(m_movie.definitions.begin(), m_movie.definitions.end(), playsOnItsOwn) &&
+            std::none_of(m_movie.timeline.tags.begin(), m_movie.timeline.tags.end(), streamHead);
+    }
+    return *m_snapshotsApply;
+}
+
+// The copy's objects come alive again, each with a token of its own.
+void FrameRunner::Restore(Timeline& timeline, size_t frame, const DisplayList& objects) {
+    timeline.Objects() = objects;
+    for (auto& [depth, object] : timeline.Objects()) {
+        object.token = ObjectToken(m_liveObjects);
+    }
+    timeline.SetCurrentFrame(frame);
 }
 
 void FrameRunner::ApplyTag(const std::shared_ptr<Timeline>& timeline, const swf::TagEntry& tag,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/player/CharacterDictionary.h"
+#include "viewer/player/FrameSnapshots.h"
 #include "viewer/player/ProblemLog.h"
 #include "viewer/player/SoundSink.h"
 #include "viewer/player/Timeline.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace player {
@@ -41,8 +43,11 @@ public:
     // frame if it plays. Sprites always loop; `loop` is for this timeline.
     void Tick(const std::shared_ptr<Timeline>& timeline, LoopMode loop);
     // Moves to `frame`: forward by applying the frames between, backward by
-    // rebuilding from frame 0. Only the target frame's actions and sounds run.
+    // rebuilding from frame 0, or from the movie's nearest snapshot before
+    // the frame when that is closer. Only the target frame's actions and
+    // sounds run.
     void Seek(const std::shared_ptr<Timeline>& timeline, size_t frame);
+    const FrameSnapshots& Snapshots() const { return m_snapshots; }
 
     std::vector<QueuedActions> TakeQueuedActions();
 
@@ -53,6 +58,11 @@ private:
     void Place(Timeline& timeline, const swf::PlaceObject2& placement, const swf::TagEntry& tag);
     void SetCharacter(Timeline& timeline, DisplayObject& object, uint16_t characterId);
     void StartSound(const swf::TagEntry& tag);
+    // Whether a snapshot of the movie's timeline is all a frame's state: not
+    // where sprites play on their own, buttons keep their pointer state, or
+    // a sound stream's head must reach the sink as the frames pass.
+    bool SnapshotsApply();
+    void Restore(Timeline& timeline, size_t frame, const DisplayList& objects);
 
     swf::MovieIndex& m_movie;
     CharacterDictionary& m_dictionary;
@@ -61,6 +71,8 @@ private:
     std::vector<QueuedActions> m_queue;
     // Display objects alive, counted by tokens the objects hold.
     std::shared_ptr<size_t> m_liveObjects = std::make_shared<size_t>(0);
+    FrameSnapshots m_snapshots;
+    std::optional<bool> m_snapshotsApply;
 };
 
 } // namespace player

@@ -30,6 +30,11 @@ std::unique_ptr<Player> Player::FromFile(const std::filesystem::path& path, Soun
     return std::make_unique<Player>(swf::IndexMovieFile(path), sink);
 }
 
+std::unique_ptr<Player> Player::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                          SoundSink* sink) {
+    return std::make_unique<Player>(swf::IndexMovieBytes(std::move(bytes)), sink);
+}
+
 swf::Rgb Player::Background() const { return m_movie->background.value_or(kWhite); }
 
 double Player::FrameRate() const {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace player {
 
@@ -28,6 +29,9 @@ public:
     // cannot be played.
     static std::unique_ptr<Player> FromFile(const std::filesystem::path& path,
                                             SoundSink* sink = nullptr);
+    // The same for a movie in memory, which the player shares.
+    static std::unique_ptr<Player> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                             SoundSink* sink = nullptr);
 
     const swf::MovieIndex& Movie() const { return *m_movie; }
     CharacterDictionary& Dictionary() { return m_dictionary; }
@@ -59,6 +63,8 @@ public:
 
     void SetSoundSink(SoundSink* sink) { m_frames.SetSoundSink(sink); }
     void SetUrlHandler(UrlHandler handler) { m_actions.SetUrlHandler(std::move(handler)); }
+    // The display-list copies that shorten jumps.
+    const FrameSnapshots& Snapshots() const { return m_frames.Snapshots(); }
     // What could not be shown or run, one line each.
     const ProblemLog& Problems() const { return m_problems; }
 

@@ -2,27 +2,43 @@
 
 #include "viewer/swf/Movie.h"
 #include "viewer/swf/ReadError.h"
+#include "viewer/swf/ReadLimits.h"
 #include "viewer/swf/TagNames.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace swf {
 
 namespace {
 
-constexpr uint16_t kDefinitionCodes[] = {
-    TagCode::DefineShape,     TagCode::DefineShape2,       TagCode::DefineShape3,
-    TagCode::DefineShape4,    TagCode::DefineBits,         TagCode::DefineBitsJpeg2,
-    TagCode::DefineBitsJpeg3, TagCode::DefineBitsLossless, TagCode::DefineBitsLossless2,
-    TagCode::DefineFont,      TagCode::DefineFont2,        TagCode::DefineFont3,
-    TagCode::DefineText,      TagCode::DefineText2,        TagCode::DefineEditText,
-    TagCode::DefineButton,    TagCode::DefineButton2,      TagCode::DefineSprite,
-    TagCode::DefineSound,
-};
-
+// A switch rather than a table search: a movie holds hundreds of thousands
+// of placements, and each is asked once as the movie is indexed.
 bool IsDefinition(uint16_t code) {
-    return std::find(std::begin(kDefinitionCodes), std::end(kDefinitionCodes), code) !=
-           std::end(kDefinitionCodes);
+    switch (code) {
+    case TagCode::DefineShape:
+    case TagCode::DefineShape2:
+    case TagCode::DefineShape3:
+    case TagCode::DefineShape4:
+    case TagCode::DefineBits:
+    case TagCode::DefineBitsJpeg2:
+    case TagCode::DefineBitsJpeg3:
+    case TagCode::DefineBitsLossless:
+    case TagCode::DefineBitsLossless2:
+    case TagCode::DefineFont:
+    case TagCode::DefineFont2:
+    case TagCode::DefineFont3:
+    case TagCode::DefineText:
+    case TagCode::DefineText2:
+    case TagCode::DefineEditText:
+    case TagCode::DefineButton:
+    case TagCode::DefineButton2:
+    case TagCode::DefineSprite:
+    case TagCode::DefineSound:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Every tag that names a character starts with its identifier; a body too
@@ -66,7 +82,7 @@ void IndexDefinitions(MovieIndex& movie) {
 } // namespace
 
 std::span<const uint8_t> MovieIndex::Body(const TagEntry& tag) const {
-    return std::span<const uint8_t>(bytes).subspan(tag.bodyOffset, tag.length);
+    return bytes.subspan(tag.bodyOffset, tag.length);
 }
 
 Reader MovieIndex::BodyReader(const TagEntry& tag) const {
@@ -75,9 +91,10 @@ Reader MovieIndex::BodyReader(const TagEntry& tag) const {
 
 namespace {
 
-MovieIndex IndexUncompressedMovie(std::vector<uint8_t> bytes) {
+MovieIndex IndexUncompressedMovie(std::shared_ptr<const std::vector<uint8_t>> bytes) {
     MovieIndex movie;
-    movie.bytes = std::move(bytes);
+    movie.storage = std::move(bytes);
+    movie.bytes = *movie.storage;
     movie.header = ReadHeader(movie.bytes);
     // A length field that overstates the data is common in damaged movies;
     // the tags are read as far as the bytes go.
@@ -95,11 +112,27 @@ MovieIndex IndexUncompressedMovie(std::vector<uint8_t> bytes) {
 } // namespace
 
 MovieIndex IndexMovie(std::span<const uint8_t> file) {
-    return IndexUncompressedMovie(UncompressedMovie(file));
+    return IndexUncompressedMovie(
+        std::make_shared<const std::vector<uint8_t>>(UncompressedMovie(file)));
 }
 
 MovieIndex IndexMovieFile(const std::filesystem::path& path) {
-    return IndexUncompressedMovie(TakeUncompressedMovie(ReadMovieBytes(path)));
+    return IndexUncompressedMovie(
+        std::make_shared<const std::vector<uint8_t>>(TakeUncompressedMovie(ReadMovieBytes(path))));
+}
+
+MovieIndex IndexMovieBytes(std::shared_ptr<const std::vector<uint8_t>> file) {
+    if (file->size() > limits::kMaxInflatedBytes) {
+        throw ReadError("the movie has " + std::to_string(file->size()) + " bytes, more than the " +
+                            std::to_string(limits::kMaxInflatedBytes) +
+                            " a movie may have (kMaxInflatedBytes)",
+                        std::nullopt, 0);
+    }
+    constexpr std::string_view kUncompressedSignature = "FWS";
+    const bool uncompressed =
+        file->size() >= kUncompressedSignature.size() &&
+        std::equal(kUncompressedSignature.begin(), kUncompressedSignature.end(), file->begin());
+    return uncompressed ? IndexUncompressedMovie(std::move(file)) : IndexMovie(*file);
 }
 
 } // namespace swf

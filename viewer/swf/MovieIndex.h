@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -20,7 +21,10 @@ namespace swf {
 // control tag when its timeline reaches it.
 struct MovieIndex {
     Header header{};
-    std::vector<uint8_t> bytes;
+    // The uncompressed movie, shared with whoever handed it over (an editor
+    // keeps the movie it wrote), and a view of it that the tags point into.
+    std::shared_ptr<const std::vector<uint8_t>> storage;
+    std::span<const uint8_t> bytes;
     TagList timeline;
     // The defining tag of each character, and the tags that add to a font or
     // a button by its identifier.
@@ -45,5 +49,8 @@ MovieIndex IndexMovie(std::span<const uint8_t> file);
 // The same for a file, which must be a regular file within
 // limits::kMaxInflatedBytes; other failures to read it are std::runtime_error.
 MovieIndex IndexMovieFile(const std::filesystem::path& path);
+// The same for a movie in memory, kept without a copy unless compressed;
+// beyond limits::kMaxInflatedBytes it is a ReadError.
+MovieIndex IndexMovieBytes(std::shared_ptr<const std::vector<uint8_t>> file);
 
 } // namespace swf

@@ -49,16 +49,36 @@ void MovieWidget::SetMovie(const std::string& path) {
     }
     const QUrl url(QString::fromStdString(path));
     const std::string file = url.isLocalFile() ? url.toLocalFile().toStdString() : path;
-    std::unique_ptr<player::Player> loaded = player::Player::FromFile(file, m_sink);
+    Show(player::Player::FromFile(file, m_sink), path);
+}
+
+void MovieWidget::SetMovieBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                const std::string& name) {
+    Unload();
+    Show(player::Player::FromBytes(std::move(bytes), m_sink), name);
+}
+
+void MovieWidget::Show(std::unique_ptr<player::Player> loaded, const std::string& name) {
     loaded->SetLoop(m_loop);
     loaded->SetUrlHandler([](const std::string& address, const std::string&) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     });
     m_player = std::move(loaded);
     m_renderer = std::make_unique<render::FrameRenderer>(*m_player);
-    m_moviePath = path;
+    m_moviePath = name;
     SetPlaying(true);
     AfterChange();
+}
+
+// The probe reads the edges as unsigned fields; a damaged movie's negative
+// edge counts as 0 here rather than as a vast stage.
+common::StageSize MovieWidget::StageSize() const {
+    if (!m_player) {
+        return {};
+    }
+    const swf::Rect& frame = m_player->Movie().header.frameRect;
+    return common::StageFromEdges(uint32_t(std::max(0, frame.xmax)),
+                                  uint32_t(std::max(0, frame.ymax)));
 }
 
 void MovieWidget::SetLoop(bool loop) {

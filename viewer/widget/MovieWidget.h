@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/IShockwaveFlash.h"
+#include "common/StageProbe.h"
 #include "viewer/player/Player.h"
 #include "viewer/render/FrameRenderer.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace widget {
 
@@ -46,6 +48,14 @@ public:
     void GotoFrame(int32_t frame) override;
     int32_t CurrentFrame() const override;
 
+    // Loads a movie from memory, sharing its bytes; `Movie()` then names
+    // `name`, the file the movie was also written to, which is not read.
+    // Throws as SetMovie does; the movie shown before is let go first.
+    void SetMovieBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, const std::string& name);
+    // The loaded movie's stage in whole pixels, as common::ProbeStage reads
+    // it from a file; {0, 0} without a movie.
+    common::StageSize StageSize() const;
+
     // Where the movie's sounds go; kept across loads.
     void SetSoundSink(player::SoundSink* sink);
     // What the loaded movie could not show, for the caller to report.
@@ -65,6 +75,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Unload();
+    void Show(std::unique_ptr<player::Player> loaded, const std::string& name);
     void StartClock();
     void ScheduleNextFrame();
     void RunFrameTimer();

@@ -97,9 +97,24 @@ std::string Describe(const std::filesystem::path& path, const char* what) {
            ")";
 }
 
-// Writes the movie to a fresh file beside `path`, then renames it over
+// The pieces gathered into one block.
+std::vector<std::uint8_t> Gathered(const std::vector<iovec>& pieces) {
+    std::size_t size = 0;
+    for (const iovec& piece : pieces) {
+        size += piece.iov_len;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    for (const iovec& piece : pieces) {
+        const auto* data = static_cast<const std::uint8_t*>(piece.iov_base);
+        bytes.insert(bytes.end(), data, data + piece.iov_len);
+    }
+    return bytes;
+}
+
+// Writes the pieces to a fresh file beside `path`, then renames it over
 // `path`.
-bool WriteFileAtomically(const std::filesystem::path& path, const TagBuffer& movie,
+bool WriteFileAtomically(const std::filesystem::path& path, std::vector<iovec> pieces,
                          std::string& error) {
     std::string temporary = path.string() + ".partial-XXXXXX";
     const int descriptor = mkstemp(temporary.data());
@@ -110,7 +125,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, const TagBuffer& mov
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(descriptor, 0666 & ~mask);
-    const bool written = WriteAll(descriptor, Pieces(movie));
+    const bool written = WriteAll(descriptor, std::move(pieces));
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
         error = Describe(path, "writing failed");
@@ -139,7 +154,8 @@ std::string DescribeExceededLimits(bool depthsFit) {
 
 } // namespace
 
-bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::string& error) {
+bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::string& error,
+                    std::vector<std::uint8_t>* bytes) {
     const bool depthsFit = movie.AssignDepths();
     FinishMovie();
     const std::string tooLarge = DescribeExceededLimits(depthsFit);
@@ -156,7 +172,14 @@ bool WriteMovieFile(MovieModel& movie, const std::filesystem::path& path, std::s
     movie.WriteFrames(out);
     EndTag().Write(out);
     PatchFileLength(out);
-    const bool written = WriteFileAtomically(path, out, error);
+    std::vector<iovec> pieces = Pieces(out);
+    if (bytes) {
+        // The frames' blocks are emptied below, so the bytes are copied out;
+        // the file is then written from the copy in one piece.
+        *bytes = Gathered(pieces);
+        pieces = {{bytes->data(), bytes->size()}};
+    }
+    const bool written = WriteFileAtomically(path, std::move(pieces), error);
     movie.DiscardFrames();
     if (!written) {
         return false;

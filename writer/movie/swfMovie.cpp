@@ -62,6 +62,15 @@ HRESULT swfMovie::WriteMovie(const std::string& fname) {
     return WriteMovieFile(*m_model, fname, m_lastError) ? S_OK : STG_E_CANTSAVE;
 }
 
+HRESULT swfMovie::WriteMovie(const std::string& fname, std::vector<std::uint8_t>& bytes) {
+    m_lastError.clear();
+    if (WriteMovieFile(*m_model, fname, m_lastError, &bytes)) {
+        return S_OK;
+    }
+    bytes.clear();
+    return STG_E_CANTSAVE;
+}
+
 HRESULT swfMovie::SetSize(std::int32_t cx, std::int32_t cy) {
     m_model->stage.width = cx;
     m_model->stage.height = cy;

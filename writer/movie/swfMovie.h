@@ -30,6 +30,8 @@ public:
     // otherwise believe they have a movie they do not have; LastError() says
     // why, and an older file of that name is left as it was.
     HRESULT WriteMovie(const std::string& fname);
+    // The same, leaving the file's bytes in `bytes` too (empty on failure).
+    HRESULT WriteMovie(const std::string& fname, std::vector<std::uint8_t>& bytes);
     HRESULT SetSize(std::int32_t cx, std::int32_t cy);
     HRESULT SetFrameRate(std::int32_t framerate);
     HRESULT get_filename(std::string& filename) const;

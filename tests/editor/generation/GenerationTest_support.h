@@ -57,8 +57,9 @@ protected:
     }
     void CallAddObject(PoolObject object) override { Record("AddObject", Id(object), {}); }
     void CallRemoveObject(PoolObject object) override { Record("RemoveObject", Id(object), {}); }
-    void CallWriteMovie(const std::filesystem::path& file) override {
+    std::vector<std::uint8_t> CallWriteMovie(const std::filesystem::path& file) override {
         Record("WriteMovie", 0, {}, file.string());
+        return {};
     }
     void CallMakeRectangle(PoolObject object, std::int32_t xmin, std::int32_t ymin,
                            std::int32_t xmax, std::int32_t ymax) override {
