@@ -241,10 +241,13 @@ void TMainForm::ConnectActions() {
 // its history drives Undo and Redo.
 void TMainForm::BindCardEditor() {
     CardEditor& editor = m_session->Editor();
-    connect(&editor, &CardEditor::CardChanged, this, [this](MovieChange movie) {
+    // The loop setting is the card's: the preview and the buttons follow it,
+    // after the Loop command as after its undo.
+    connect(&editor, &CardEditor::CardChanged, this, Reporting([this](MovieChange movie) {
+        ShowLoop(m_session->Document().Movie().IsLooping());
         if (movie == MovieChange::Remade)
             m_generation.start();
-    });
+    }));
     QUndoStack& history = editor.History();
     const auto follow = [this, &history] {
         QAction* undo = m_actions->Action("EditUndoAct");
@@ -267,20 +270,25 @@ void TMainForm::ApplyState(EditorState state) {
         for (const char* name : {"EditUndoAct", "EditRedoAct"})
             m_actions->Action(name)->setEnabled(false);
     m_panelObj->setVisible(state == EditorState::Card);
-    const bool loop = m_preview->LoopFlag();
+    ShowLoop(m_preview->LoopFlag());
+}
+
+void TMainForm::ShowLoop(bool loop) {
+    m_preview->SetLoopFlag(loop);
     m_actions->Action("ControlLoopAct")->setChecked(loop);
     m_popupMenu->SetLoopChecked(loop);
     m_titleBand->Button("BtnLoop")->SetLatched(loop);
 }
 
-// The loop setting goes into the card without a new movie: the preview
-// already plays with it, and the next generation and save carry it.
+// With a card, the loop setting is an edit of the card that makes no new
+// movie; the preview takes it from the card's change. A plain movie only
+// plays with it.
 void TMainForm::ControlLoopActExecute() {
     const bool loop = m_actions->Action("ControlLoopAct")->isChecked();
-    m_preview->SetLoopFlag(loop);
-    ApplyState(m_fileCommands->State());
     if (m_session->HasCard())
         m_session->Editor().SetLoop(loop);
+    else
+        ShowLoop(loop);
 }
 
 // Full screen is a way of looking at the card, so the card keeps its size.

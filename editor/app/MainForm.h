@@ -83,6 +83,9 @@ private:
     void ConnectActions();
     void ApplyState(EditorState state);
     void BindCardEditor();
+    // The preview plays with `loop`, and the loop button, menu items and check
+    // marks show it.
+    void ShowLoop(bool loop);
     void SizeToStage(common::StageSize stage);
     void ResizeCardToWindow();
     void PlacePanelObj();

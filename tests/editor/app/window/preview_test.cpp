@@ -128,6 +128,19 @@ TEST_F(PlaybackTest, LoopIsWrittenIntoTheCardWithoutANewMovie) {
     EXPECT_TRUE(Form().Session().IsModified());
 }
 
+// The loop is the card's: undoing it turns the preview's loop and the
+// button back too.
+TEST_F(PlaybackTest, UndoingTheLoopTurnsThePreviewBack) {
+    const bool looping = Movie().Loop();
+    QTest::mouseClick(Button("BtnLoop"), Qt::LeftButton);
+    ASSERT_EQ(Movie().Loop(), !looping);
+    Action("EditUndoAct")->trigger();
+    EXPECT_EQ(Form().Session().Document().Movie().IsLooping(), looping);
+    EXPECT_EQ(Movie().Loop(), looping);
+    EXPECT_EQ(Button("BtnLoop")->IsLatched(), looping);
+    EXPECT_EQ(Action("ControlLoopAct")->isChecked(), looping);
+}
+
 TEST_F(PlaybackTest, FullScreenHidesTheSliderAndEscapeLeavesIt) {
     Action("ViewFullScreenAct")->trigger();
     EXPECT_TRUE(Form().IsFullScreen());
