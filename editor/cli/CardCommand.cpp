@@ -6,9 +6,9 @@
 #include "editor/cli/CardListing.h"
 #include "editor/cli/Command.h"
 #include "editor/cli/EditedCard.h"
+#include "editor/cli/GenerationWarnings.h"
 
 #include "common/RunningProgram.h"
-#include "editor/generation/ObjectLabel.h"
 
 #include <charconv>
 #include <functional>
@@ -114,11 +114,21 @@ struct Subcommand {
     std::string_view name;
     std::set<std::string> valueOptions;
     std::set<std::string> switches;
-    std::function<void(EditedCard&, const CardArguments&, std::ostream&)> edit;
+    std::function<void(EditedCard&, const CardArguments&, std::ostream&)> run;
 };
 
 const std::vector<Subcommand>& Subcommands() {
     static const std::vector<Subcommand> subcommands = {
+        {"list",
+         {},
+         {"--json"},
+         [](EditedCard& card, const CardArguments& arguments, std::ostream& out) {
+             NeedWords(arguments, 1);
+             ListObjects(card.Document(),
+                         arguments.switches.contains("--json") ? ListingForm::Json
+                                                               : ListingForm::Table,
+                         out);
+         }},
         {"add-text",
          {"--effect", "--start", "--end", "--x", "--y", "--font", "--size", "--color"},
          {},
@@ -259,20 +269,11 @@ int RunNew(CommandContext& context, const CardArguments& arguments) {
 
 int RunSubcommand(CommandContext& context, const std::string& name,
                   const std::vector<std::string>& rest) {
-    if (name == "new" || name == "list") {
-        const std::optional<CardArguments> arguments = ParseCardArguments(
-            rest, name == "new" ? std::set<std::string>{"--template"} : std::set<std::string>{},
-            name == "list" ? std::set<std::string>{"--json"} : std::set<std::string>{});
+    if (name == "new") {
+        const std::optional<CardArguments> arguments = ParseCardArguments(rest, {"--template"}, {});
         if (!arguments)
-            throw UsageError("an option that " + name + " does not know, or one without its value");
-        if (name == "new")
-            return RunNew(context, *arguments);
-        NeedWords(*arguments, 1);
-        EditedCard card(arguments->words[0]);
-        ListObjects(card.Document(),
-                    arguments->switches.contains("--json") ? ListingForm::Json : ListingForm::Table,
-                    context.out);
-        return ExitSuccess;
+            throw UsageError("an option that new does not know, or one without its value");
+        return RunNew(context, *arguments);
     }
     for (const Subcommand& subcommand : Subcommands()) {
         if (subcommand.name != name)
@@ -282,12 +283,8 @@ int RunSubcommand(CommandContext& context, const std::string& name,
         if (!arguments || arguments->words.empty())
             throw UsageError("an option that " + name + " does not know, or one without its value");
         EditedCard card(arguments->words[0]);
-        subcommand.edit(card, *arguments, context.out);
-        for (const joyvane::HeadlessHost::Report& report : card.Host().Reports())
-            context.error << "joyvane-cli card: warning: "
-                          << (report.objectName ? joyvane::ObjectLabel(*report.objectName)
-                                                : "the stage")
-                          << ": " << report.message << " " << report.reason << "\n";
+        subcommand.run(card, *arguments, context.out);
+        PrintGenerationWarnings(card.Host(), "card", context.error);
         return ExitSuccess;
     }
     throw UsageError("there is no card subcommand \"" + name + "\"");

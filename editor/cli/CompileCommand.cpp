@@ -3,11 +3,11 @@
 #include "common/PrivateFolder.h"
 #include "editor/cli/Command.h"
 #include "editor/cli/FileArguments.h"
+#include "editor/cli/GenerationWarnings.h"
 #include "editor/cli/MovieTarget.h"
 
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/HeadlessHost.h"
-#include "editor/generation/ObjectLabel.h"
 #include "editor/generation/QuillotPool.h"
 #include "editor/generation/TFlashCard.h"
 
@@ -93,11 +93,7 @@ int RunCompile(CommandContext& context) {
                       << error.what() << "\n";
         return ExitFailure;
     }
-    for (const joyvane::HeadlessHost::Report& report : host.Reports())
-        context.error << "joyvane-cli compile: warning: "
-                      << (report.objectName ? joyvane::ObjectLabel(*report.objectName)
-                                            : "the stage")
-                      << ": " << report.message << " " << report.reason << "\n";
+    PrintGenerationWarnings(host, "compile", context.error);
     context.out << "wrote " << arguments->output.string() << " (" << header.frameCount
                 << " frames, " << header.fileLength << " bytes)\n";
     return ExitSuccess;

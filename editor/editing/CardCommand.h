@@ -39,7 +39,8 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
-    // The bytes the command keeps in memory.
+    // The bytes of the two card texts the command holds; a step shares its
+    // text before with the step before it, so this counts them twice.
     qsizetype Bytes() const;
 
 private:

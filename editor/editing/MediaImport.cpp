@@ -31,12 +31,15 @@ std::string Quoted(const std::filesystem::path& file) { return "\"" + file.strin
     throw std::runtime_error(Quoted(file) + " cannot be used: " + reason);
 }
 
-std::vector<std::uint8_t> ReadBounded(const std::filesystem::path& file, std::uint64_t limit) {
+// The first `length` bytes of a file of at most `limit` bytes (all of a
+// shorter one); a larger file is refused before anything is read.
+std::vector<std::uint8_t> ReadStart(const std::filesystem::path& file, std::uint64_t limit,
+                                    std::uint64_t length) {
     const common::ReadOnlyFile input(file);
     if (input.Size() > limit)
         Refuse(file, "it is larger than the " + std::to_string(limit >> 20) +
                          " MB a card's media file may have.");
-    std::vector<std::uint8_t> bytes(input.Size());
+    std::vector<std::uint8_t> bytes(std::min(input.Size(), length));
     input.ReadAt(0, bytes);
     return bytes;
 }
@@ -99,7 +102,8 @@ std::optional<std::size_t> FormatChunk(const std::vector<std::uint8_t>& bytes) {
 
 PictureSize ImportPicture(const std::filesystem::path& source,
                           const std::filesystem::path& target) {
-    const std::vector<std::uint8_t> bytes = ReadBounded(source, kMaxPictureFileBytes);
+    const std::vector<std::uint8_t> bytes =
+        ReadStart(source, kMaxPictureFileBytes, kMaxPictureFileBytes);
     const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
     if (!jpeg)
         return ImportBitmap(source, target, bytes);
@@ -119,15 +123,7 @@ PictureSize ImportPicture(const std::filesystem::path& source,
 // samples are small, and the samples are copied in pieces.
 void ImportSound(const std::filesystem::path& source, const std::filesystem::path& target) {
     constexpr std::uint64_t kHeaderBytes = 64 * 1024;
-    std::vector<std::uint8_t> bytes;
-    {
-        const common::ReadOnlyFile input(source);
-        if (input.Size() > kMaxSoundFileBytes)
-            Refuse(source, "it is larger than the " + std::to_string(kMaxSoundFileBytes >> 20) +
-                               " MB a card's sound may have.");
-        bytes.resize(std::min(input.Size(), kHeaderBytes));
-        input.ReadAt(0, bytes);
-    }
+    const std::vector<std::uint8_t> bytes = ReadStart(source, kMaxSoundFileBytes, kHeaderBytes);
     const std::string_view text = Text(bytes);
     if (bytes.size() < 12 || text.substr(0, 4) != "RIFF" || text.substr(8, 4) != "WAVE")
         Refuse(source, "it is not a wave (.wav) sound.");
