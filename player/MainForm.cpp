@@ -7,10 +7,12 @@
 #include "viewer/swf/ReadError.h"
 #include "viewer/widget/MovieTransport.h"
 #include "viewer/widget/MovieWidget.h"
+#include "viewer/widget/ProblemNotice.h"
 #include "viewer/widget/TransportSlider.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,11 +78,17 @@ QWidget* TMainForm::BuildClientArea() {
     m_pages->addWidget(m_movie);
     m_pages->addWidget(m_emptyMessage);
     layout->addWidget(m_pages, 1);
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->setSpacing(0);
     m_slider = new common::FrameSlider(client);
     m_slider->setObjectName(QStringLiteral("SliderPlay"));
     m_slider->setFixedHeight(kSliderHeight);
     m_slider->setMinimum(kSliderMinimum);
-    layout->addWidget(m_slider);
+    sliderRow->addWidget(m_slider, 1);
+    auto* notice = new widget::ProblemNotice(*m_movie, client);
+    notice->setFixedHeight(kSliderHeight);
+    sliderRow->addWidget(notice);
+    layout->addLayout(sliderRow);
     m_transport = new widget::MovieTransport(*m_movie, this);
     new widget::TransportSlider(*m_transport, *m_slider,
                                 [this](const QString& message) { ReportFailure(message); });

@@ -18,6 +18,8 @@ int main(int argumentCount, char** arguments) {
     QApplication::setApplicationDisplayName(QStringLiteral("Joyvane Player"));
     widget::MovieSound sound;
     cardplayer::TMainForm form(&sound);
+    sound.SetReporter(
+        [&form](const std::string& details) { form.Movie().AddSoundProblem(details); });
     QStringList words = QApplication::arguments();
     const bool measuring = words.removeAll(QStringLiteral("--quit-after-first-frame")) > 0;
     if (words.size() > 1)

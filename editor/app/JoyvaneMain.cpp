@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
         joyvane::TMainForm form(folders);
         form.Movie().SetSoundSink(&sound);
+        sound.SetReporter(
+            [&form](const std::string& details) { form.Movie().AddSoundProblem(details); });
         QStringList arguments = QApplication::arguments();
         if (arguments.removeAll(QStringLiteral("--quit-after-first-frame")) > 0)
             new widget::FirstPaintExit(&form.Movie());

@@ -18,6 +18,7 @@
 #include "editor/app/dialogs/SkinImage.h"
 #include "editor/editing/CardEditor.h"
 #include "viewer/widget/MovieWidget.h"
+#include "viewer/widget/ProblemNotice.h"
 
 #include "common/widgets/FrameSlider.h"
 #include "common/widgets/HandlerGuard.h"
@@ -187,6 +188,9 @@ QWidget* TMainForm::BuildPanelMain() {
     m_slider = new common::FrameSlider(m_panel1);
     m_slider->setObjectName(QStringLiteral("SliderPlay"));
     sliderRow->addWidget(m_slider, 1);
+    auto* notice = new widget::ProblemNotice(*m_movie, m_panel1);
+    notice->setFixedHeight(kPanel1Height);
+    sliderRow->addWidget(notice);
     // The frameless window is resized by this grip in its corner.
     sliderRow->addWidget(new QSizeGrip(m_panel1), 0, Qt::AlignBottom | Qt::AlignRight);
     layout->addWidget(m_panel1);

@@ -67,6 +67,9 @@ public:
     const FrameSnapshots& Snapshots() const { return m_frames.Snapshots(); }
     // What could not be shown or run, one line each.
     const ProblemLog& Problems() const { return m_problems; }
+    // A problem found outside the player, where the movie's sound is played,
+    // joins the movie's own.
+    void AddProblem(Problem problem) { m_problems.Add(std::move(problem)); }
 
 private:
     std::unique_ptr<swf::MovieIndex> m_movie;

@@ -28,14 +28,15 @@ public:
     void Add(const swf::ReadError& error);
     // A limit met while playing, outside any reading.
     void Add(swf::ReadProblem kind, const std::string& details);
+    // A problem in words of its own, for what is not read from the movie
+    // (a sound the output cannot play).
+    void Add(Problem problem);
     const std::vector<Problem>& Entries() const { return m_entries; }
     // Whether entries were left out once the log was full.
     bool Overflowed() const { return m_dropped > 0; }
     bool Empty() const { return m_entries.empty(); }
 
 private:
-    void Add(Problem problem);
-
     std::vector<Problem> m_entries;
     size_t m_dropped = 0;
 };

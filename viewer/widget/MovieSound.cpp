@@ -29,7 +29,11 @@ sound::StartOptions OptionsOf(const swf::SoundInfo& info) {
 
 } // namespace
 
-MovieSound::MovieSound(Reporter report) : m_output(m_mixer), m_sink(m_mixer, std::move(report)) {}
+MovieSound::MovieSound()
+    : m_output(m_mixer), m_sink(m_mixer, [this](const std::string& message) {
+          if (m_report)
+              m_report(message);
+      }) {}
 
 void MovieSound::MovieLoaded() {
     m_sink.StopAll();

@@ -20,7 +20,11 @@ class MovieSound final : public player::SoundSink {
 public:
     using Reporter = std::function<void(const std::string& message)>;
 
-    explicit MovieSound(Reporter report = {});
+    MovieSound();
+
+    // Where a sound that cannot be played is reported, for a window made
+    // after the sound (the report is made on the interface thread).
+    void SetReporter(Reporter report) { m_report = std::move(report); }
 
     void MovieLoaded() override;
     void StartSound(const swf::SoundDefinition& sound, const swf::SoundInfo& info) override;
@@ -36,6 +40,7 @@ private:
     // A sound is handed to the mixer once per movie, when it first starts.
     void DefineOnce(const swf::SoundDefinition& sound);
 
+    Reporter m_report;
     sound::SoundMixer m_mixer;
     sound::AudioOutput m_output;
     sound::MixerSoundSink m_sink;

@@ -39,12 +39,15 @@ void MovieWidget::Unload() {
     m_renderer.reset();
     m_player.reset();
     m_moviePath.clear();
+    m_problemsWhileLoading.clear();
 }
 
 void MovieWidget::SetMovie(const std::string& path) {
     Unload();
     if (path == kUnloadAddress || path.empty()) {
         update();
+        m_problemCount = 0;
+        emit ProblemsChanged();
         return;
     }
     const QUrl url(QString::fromStdString(path));
@@ -64,8 +67,13 @@ void MovieWidget::Show(std::unique_ptr<player::Player> loaded, const std::string
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     });
     m_player = std::move(loaded);
+    for (player::Problem& problem : m_problemsWhileLoading)
+        m_player->AddProblem(std::move(problem));
+    m_problemsWhileLoading.clear();
     m_renderer = std::make_unique<render::FrameRenderer>(*m_player);
     m_moviePath = name;
+    m_problemCount = 0;
+    emit ProblemsChanged();
     SetPlaying(true);
     AfterChange();
 }
@@ -172,6 +180,20 @@ const player::ProblemLog* MovieWidget::Problems() const {
     return m_player ? &m_player->Problems() : nullptr;
 }
 
+// A movie's first frame plays while its player is being made, so a sound
+// of that frame is reported before the widget holds the player.
+void MovieWidget::AddSoundProblem(const std::string& details) {
+    player::Problem problem{swf::ReadProblem::Unsupported,
+                            "A sound in this movie cannot be played; it is left out.", details};
+    if (!m_player) {
+        if (m_problemsWhileLoading.size() < player::ProblemLog::kMaxEntries)
+            m_problemsWhileLoading.push_back(std::move(problem));
+        return;
+    }
+    m_player->AddProblem(std::move(problem));
+    CheckProblems();
+}
+
 void MovieWidget::StartClock() {
     m_clockStart = Clock::now();
     m_ticksDone = 0;
@@ -219,7 +241,16 @@ void MovieWidget::OnFrameTimer() {
 
 void MovieWidget::AfterChange() {
     update();
+    CheckProblems();
     emit FrameChanged(CurrentFrame());
+}
+
+void MovieWidget::CheckProblems() {
+    const size_t count = m_player ? m_player->Problems().Entries().size() : 0;
+    if (count == m_problemCount)
+        return;
+    m_problemCount = count;
+    QMetaObject::invokeMethod(this, &MovieWidget::ProblemsChanged, Qt::QueuedConnection);
 }
 
 void MovieWidget::paintEvent(QPaintEvent*) {
@@ -232,6 +263,7 @@ void MovieWidget::paintEvent(QPaintEvent*) {
     if (!common::RunGuarded(common::LogFailure,
                             [&] { m_renderer->Render(painter, QRectF(rect()), m_background); }))
         painter.fillRect(rect(), background);
+    CheckProblems();
 }
 
 bool MovieWidget::SendPointer(const QPointF& position) {

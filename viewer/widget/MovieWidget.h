@@ -60,10 +60,16 @@ public:
     void SetSoundSink(player::SoundSink* sink);
     // What the loaded movie could not show, for the caller to report.
     const player::ProblemLog* Problems() const;
+    // A sound of the loaded movie that the sound output could not play, in
+    // its developer's words; it joins Problems().
+    void AddSoundProblem(const std::string& details);
 
 signals:
     // The shown frame changed (playing, a jump or a click).
     void FrameChanged(int frame);
+    // Another movie came, or the one playing found something it cannot
+    // show: Problems() has changed.
+    void ProblemsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +89,9 @@ private:
     // Pointer input goes to the player in stage twips.
     bool SendPointer(const QPointF& position);
     void AfterChange();
+    // Problems are found while stepping and while drawing; the signal is
+    // queued, as drawing is no time to change other widgets.
+    void CheckProblems();
 
     std::unique_ptr<player::Player> m_player;
     std::unique_ptr<render::FrameRenderer> m_renderer;
@@ -93,6 +102,8 @@ private:
     QTimer m_timer;
     Clock::time_point m_clockStart;
     uint64_t m_ticksDone = 0;
+    size_t m_problemCount = 0;
+    std::vector<player::Problem> m_problemsWhileLoading;
 };
 
 } // namespace widget
