@@ -135,6 +135,17 @@ void StepBackFromTheEnd(benchmark::State& state, const std::string& name) {
     }
 }
 
+// A movie just loaded, shown at its last frame: the editor's preview after
+// an edit made there. No snapshots exist yet, so every frame is stepped.
+void FreshMovieAtLastFrame(benchmark::State& state, const std::string& name) {
+    const auto bytes =
+        std::make_shared<const std::vector<uint8_t>>(swf::ReadMovieBytes(Movies().Movie(name)));
+    for (auto _ : state) {
+        player::Player player(swf::IndexMovieBytes(bytes));
+        player.GotoFrame(player.FrameCount() - 1);
+    }
+}
+
 // From the last frame to frame 1 and back, as a user drags the slider end to
 // end; the first round lays the snapshots down and is not counted.
 void LastToSecondAndBack(benchmark::State& state, const std::string& name) {
@@ -177,6 +188,7 @@ BENCHMARK_CAPTURE(LoadToFirstFrame, Busy, std::string("busy"))->Unit(benchmark::
 BENCHMARK_CAPTURE(LoadToFirstFrame, Pictures, std::string("pictures"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StepBackFromTheEnd, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FreshMovieAtLastFrame, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LastToSecondAndBack, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SliderSweepBackwards, Busy, std::string("busy"))->Unit(benchmark::kMillisecond);
 

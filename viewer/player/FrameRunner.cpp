@@ -1,5 +1,7 @@
 #include "viewer/player/FrameRunner.h"
 
+#include "viewer/player/SkippedFrames.h"
+
 #include "viewer/swf/ControlTags.h"
 #include "viewer/swf/ReadError.h"
 #include "viewer/swf/ReadLimits.h"
@@ -59,10 +61,52 @@ void FrameRunner::Seek(const std::shared_ptr<Timeline>& timeline, size_t frame) 
     } else if (frame < timeline->CurrentFrame()) {
         Start(timeline, frame == 0 ? FrameEffects::Run : FrameEffects::Skip);
     }
+    if (timeline->Nesting() == 0 && frame > timeline->CurrentFrame() + 1 && SnapshotsApply()) {
+        // The last snapshot frame on the way is kept, for the jumps back that
+        // follow when the slider is dragged.
+        const size_t interval = m_snapshots.Interval();
+        const size_t lastSnapshot = (frame - 1) / interval * interval;
+        if (lastSnapshot > timeline->CurrentFrame() && SkipTo(*timeline, lastSnapshot)) {
+            m_snapshots.Offer(lastSnapshot, timeline->Objects());
+        }
+        SkipTo(*timeline, frame - 1);
+    }
     while (timeline->CurrentFrame() < frame) {
         const size_t next = timeline->CurrentFrame() + 1;
         StepTo(timeline, next, next == frame ? FrameEffects::Run : FrameEffects::Skip);
     }
+}
+
+// Every placement that counts is read before the list changes, so that a
+// damaged one leaves the list as it was for stepping, which reports it.
+bool FrameRunner::SkipTo(Timeline& timeline, size_t last) {
+    const std::optional<SkippedFrames> skipped =
+        SkipFrames(m_movie, timeline.Tags(), timeline.CurrentFrame() + 1, last);
+    if (!skipped) {
+        return false;
+    }
+    std::vector<swf::PlaceObject2> placements;
+    placements.reserve(skipped->placements.size());
+    try {
+        for (const swf::TagEntry& tag : skipped->placements) {
+            swf::Reader body = m_movie.BodyReader(tag);
+            placements.push_back(swf::ReadPlacement(body, tag.code));
+        }
+    } catch (const swf::ReadError&) {
+        return false;
+    }
+    for (const uint16_t depth : skipped->clearedDepths) {
+        timeline.Objects().erase(depth);
+    }
+    for (size_t index = 0; index < placements.size(); ++index) {
+        try {
+            Place(timeline, placements[index], skipped->placements[index]);
+        } catch (const swf::ReadError& error) {
+            m_problems.Add(error);
+        }
+    }
+    timeline.SetCurrentFrame(last);
+    return true;
 }
 
 std::vector<QueuedActions> FrameRunner::TakeQueuedActions() { return std::exchange(m_queue, {}); }
@@ -146,7 +190,10 @@ void FrameRunner::ApplyTag(const std::shared_ptr<Timeline>& timeline, const swf:
         }
         break;
     default:
-        break; // definitions were indexed at load; other tags do not change a frame
+        // Definitions were indexed at load; other tags do not change a frame.
+        // SkipFrames relies on this: frames passed over change nothing here
+        // but the list, and the sound stream's head.
+        break;
     }
 }
 

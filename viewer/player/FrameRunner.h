@@ -53,6 +53,10 @@ public:
 
 private:
     void StepTo(const std::shared_ptr<Timeline>& timeline, size_t frame, FrameEffects effects);
+    // Passes over the frames up to `last` in one change of the list, where
+    // SnapshotsApply() says that is all they do; false when a placement
+    // cannot be read, for the frames to be stepped instead.
+    bool SkipTo(Timeline& timeline, size_t last);
     void ApplyTag(const std::shared_ptr<Timeline>& timeline, const swf::TagEntry& tag,
                   FrameEffects effects);
     void Place(Timeline& timeline, const swf::PlaceObject2& placement, const swf::TagEntry& tag);
