@@ -98,17 +98,21 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
+enum class EditedFrame { Playing, PausedAtTheEnd };
+
 // A text's words change back and forth; each change is stored, generated,
 // reloaded at the same frame and painted. `fill` puts the card into the
 // editor, which starts on the blank template.
 void RunTextEdits(benchmark::State& state, const std::function<void(TMainForm&)>& fill,
-                  int textIndex) {
+                  int textIndex, EditedFrame frame = EditedFrame::Playing) {
     EnsureGuiApplication();
     QuietAsker asker;
     TMainForm form(Folders(), QString(), &asker);
     form.OpenStartupFile(QString());
     fill(form);
     form.show();
+    if (frame == EditedFrame::PausedAtTheEnd)
+        form.Movie().GotoFrame(form.Movie().TotalFrames() - 1);
     PaintCounter counter(form.Movie());
     const std::string content =
         form.Session().Document().Movie().Obj().Item(textIndex).ObjType().ObjText().Content();
@@ -141,7 +145,7 @@ BENCHMARK(TextEditBirthday)->Unit(benchmark::kMillisecond);
 
 // The busy card of the generation benchmark: ten 127-character texts
 // animated character by character and ten zooming pictures.
-void TextEditBusyCard(benchmark::State& state) {
+void RunBusyCardEdits(benchmark::State& state, EditedFrame frame) {
     constexpr int kFirstText = 0;
     RunTextEdits(
         state,
@@ -162,9 +166,18 @@ void TextEditBusyCard(benchmark::State& state) {
                             [](const std::filesystem::path& movie) { std::ofstream{movie}; });
             form.Commands().OpenFile(QString::fromStdString((folder / "busy.jvd").string()));
         },
-        kFirstText);
+        kFirstText, frame);
 }
+
+void TextEditBusyCard(benchmark::State& state) { RunBusyCardEdits(state, EditedFrame::Playing); }
+
+// Paused at the last frame, the new movie is shown there at once.
+void TextEditBusyCardAtItsEnd(benchmark::State& state) {
+    RunBusyCardEdits(state, EditedFrame::PausedAtTheEnd);
+}
+
 BENCHMARK(TextEditBusyCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextEditBusyCardAtItsEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
