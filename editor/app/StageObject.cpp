@@ -22,15 +22,18 @@ std::optional<int> DraggableObject(CardSession& session) {
 
 std::optional<QRectF> RestingBounds(CardSession& session, TXMLObj object) {
     const std::optional<ObjectKind> kind = KindOfWord(object.ObjTypeName());
+    StageBounds bounds;
     if (kind == ObjectKind::Pic) {
-        TXMLObjPic picture = object.ObjType().ObjPic();
-        return QRectF(picture.PositionX(), picture.PositionY(), picture.Width(), picture.Height());
-    }
-    if (kind != ObjectKind::Text)
+        TFlashPicF& picture = session.Driver().PicCompiler();
+        picture.Load(object);
+        bounds = picture.RestingBounds();
+    } else if (kind == ObjectKind::Text) {
+        TFlashTextF& text = session.Driver().TextCompiler();
+        text.Load(object);
+        bounds = text.RestingBounds();
+    } else {
         return std::nullopt;
-    TFlashTextF& text = session.Driver().TextCompiler();
-    text.Load(object);
-    const StageBounds bounds = text.RestingBounds();
+    }
     return QRectF(bounds.x, bounds.y, bounds.width, bounds.height);
 }
 

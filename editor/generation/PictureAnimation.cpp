@@ -67,6 +67,26 @@ void PictureAnimation::Step(std::int32_t startFrame, int step) {
     m_pool.AddObject(kPictureObject);
 }
 
+StageBounds PictureAnimation::RestingBounds(const StageBounds& drawn) const {
+    const PictureGeometry& g = m_geometry;
+    double x = 0;
+    double y = 0;
+    if (m_effect.translateEachStep) {
+        x = RoundHalfToEven(Position(m_effect.x, kSteps, g.stageWidth, g.width, g.CentreX())) /
+            kTwipsPerPixel;
+        y = RoundHalfToEven(Position(m_effect.y, kSteps, g.stageHeight, g.height, g.CentreY())) /
+            kTwipsPerPixel;
+    } else if (m_effect.centreFirst) {
+        x = g.CentreX();
+        y = g.CentreY();
+    }
+    const double factor = m_effect.stretch == Stretch::None ? 1 : ScaleFactor(kSteps);
+    const double width = m_effect.stretch == Stretch::Height ? drawn.width : drawn.width * factor;
+    const double height = m_effect.stretch == Stretch::Width ? drawn.height : drawn.height * factor;
+    return {drawn.x + x + (drawn.width - width) / 2, drawn.y + y + (drawn.height - height) / 2,
+            width, height};
+}
+
 double PictureAnimation::ScaleFactor(int step) const {
     return m_effect.growing ? (step + 1) / kStepCount : (kSteps - step) / kStepCount;
 }

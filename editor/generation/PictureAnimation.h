@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/generation/PictureEffect.h"
+#include "editor/generation/StageBounds.h"
 
 #include <cstdint>
 
@@ -33,6 +34,10 @@ public:
                      const PictureGeometry& geometry);
 
     void Run(std::int32_t startFrame);
+    // Where the last step leaves a picture whose own rectangle is `drawn`:
+    // moved by that step's offset and scaled about its centre by its factor.
+    // The last step shakes and turns it by nothing.
+    StageBounds RestingBounds(const StageBounds& drawn) const;
 
 private:
     void Step(std::int32_t startFrame, int step);

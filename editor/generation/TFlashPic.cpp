@@ -80,6 +80,17 @@ void TFlashPic::RunEffect(const PictureEffect& effect) {
     }
 }
 
+StageBounds TFlashPic::RestingBounds() const {
+    const StageBounds drawn{double(m_positionX), double(m_positionY), double(m_width),
+                            double(m_height)};
+    const PictureEffect* effect = FindPictureEffect(m_effectName);
+    if (effect == nullptr || effect->routine != PictureRoutine::Animated)
+        return drawn;
+    return PictureAnimation(m_context.pool, m_context.random, *effect,
+                            {m_width, m_height, m_stageWidth, m_stageHeight})
+        .RestingBounds(drawn);
+}
+
 // Positions and sizes come from anyone's card file; one whose twips leave
 // the 32-bit range throws std::overflow_error.
 TFlashPic::TwipsRectangle TFlashPic::Rectangle() const {

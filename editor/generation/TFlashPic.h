@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/generation/PictureEffect.h"
+#include "editor/generation/StageBounds.h"
 #include "editor/generation/TFlashObj.h"
 
 namespace joyvane {
@@ -22,6 +23,9 @@ public:
     // Emits the loaded picture. An error on the way ends this picture only:
     // it is reported to the host and the placements made so far stay.
     void CompileStep();
+    // Where the loaded picture rests on the stage once its effect has run,
+    // in stage pixels.
+    StageBounds RestingBounds() const;
 
     std::int32_t StageWidth() const { return m_stageWidth; }
     std::int32_t StageHeight() const { return m_stageHeight; }

@@ -54,6 +54,27 @@ TEST(PictureEffects, MoveUpRisesFromNearTheBottomToItsOwnPosition) {
     EXPECT_THAT(card.pool->RemovedFrames(kPicture), ElementsAreArray(frames));
 }
 
+// Where a click finds the picture once its effect has run: moved by the last
+// step and scaled about its centre by it; the 100 × 50 picture is drawn from
+// the stage's corner and centred at (150, 125).
+TEST(PictureEffects, RestingBoundsAreWhereTheLastStepLeavesThePicture) {
+    const struct {
+        const char* effect;
+        StageBounds bounds;
+    } cases[] = {
+        {"-- None --", {0, 0, 100, 50}},    {"Fade In", {0, 0, 100, 50}},
+        {"Move Up", {150, 0, 100, 50}},     {"Zoom In", {150, 125, 100, 50}},
+        {"Zoom In -s", {150, 0, 100, 50}},  {"Zoom Out", {200, 150, 0, 0}},
+        {"Come In x", {150, 125, 100, 50}},
+    };
+    for (const auto& c : cases) {
+        PictureCard card = PictureCard::WithEffect(c.effect);
+        TFlashPicF& picture = card.driver.PicCompiler();
+        picture.Load(0);
+        EXPECT_EQ(picture.RestingBounds(), c.bounds) << c.effect;
+    }
+}
+
 // The figures each effect must hand the writer on its first and last step.
 struct StepCase {
     const char* effect;

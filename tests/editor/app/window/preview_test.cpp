@@ -170,7 +170,10 @@ TEST_F(PlaybackTest, SliderMovesTheMovie) {
 }
 
 // The stage of a 640 × 480 card is shown at its own size, so mouse pixels
-// are stage pixels. Without a selection the press picks the object under it.
+// are stage pixels. Without a selection the press picks the object under it:
+// the card's 160 × 120 picture zooms in to rest at the centre of the stage.
+constexpr QPoint kZoomedInCentre{(640 - 160) / 2, (480 - 120) / 2};
+
 struct DragCase {
     int selected; // -1: nothing selected before the press
     QPoint start;
@@ -208,7 +211,9 @@ TEST_P(StageDragTest, MovesTheSelectedObjectByTheMouseDistance) {
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->isVisible(), drag.moved >= 0);
     if (drag.moved == 0) {
-        EXPECT_EQ(outline->Outline(), QRect(before[0] + drag.offset, QSize(160, 120)));
+        EXPECT_EQ(outline->Outline(),
+                  QRect(before[0] + kZoomedInCentre + drag.offset, QSize(160, 120)))
+            << "the picture's outline is where its effect leaves it";
     } else if (drag.moved > 0) {
         EXPECT_EQ(outline->Outline().topLeft(),
                   before[std::size_t(drag.moved)] + drag.offset + QPoint(0, 5))
@@ -249,7 +254,7 @@ TEST_F(PlaybackTest, UndoAndRedoADrag) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, StageDragTest,
     testing::Values(DragCase{1, {200, 200}, {10, -5}, 1}, DragCase{0, {200, 200}, {-30, 12}, 0},
-                    DragCase{4, {200, 200}, {10, -5}, -1}, DragCase{-1, {20, 20}, {15, 25}, 0},
+                    DragCase{4, {200, 200}, {10, -5}, -1}, DragCase{-1, {300, 240}, {15, 25}, 0},
                     DragCase{-1, {60, 45}, {-8, 4}, 1}, DragCase{-1, {600, 20}, {10, 10}, -1}));
 
 } // namespace
