@@ -104,6 +104,7 @@ private:
     QString NameOf(int index);
     std::filesystem::path MediaFileOf(const std::string& name, ObjectKind kind) const;
     int InsertWithMedia(ObjectKind kind, const std::filesystem::path& file);
+    void CheckNewName(int index, const std::string& name);
     void SetLayer(int index, int listPosition, const QString& label);
 
     CardDocument& m_document;

@@ -51,6 +51,9 @@ public:
     // for unsaved edits, No, and the blank template.
     bool answerEverything = false;
     QString anyOpenFileName;
+    // Asked for a picture or a sound, these when set.
+    QString anyPictureFileName;
+    QString anySoundFileName;
     QString anySaveFileName;
 
     std::deque<QString> openFileNames;
