@@ -102,6 +102,20 @@ TEST_F(ObjectListTest, RenameInPlaceChangesTheNameAndARefusalPutsTheOldBack) {
     EXPECT_EQ(Names(), (QStringList{"Text_3", "Text_2", "Text_1"}));
 }
 
+// A drop puts the entry before the one it lands on; a drop onto itself is
+// refused with a message.
+TEST_F(ObjectListTest, DropPutsTheEntryBeforeItsTarget) {
+    auto& tree = static_cast<joyvane::ObjectTree&>(Tree());
+    emit tree.Dropped(Tree().topLevelItem(2), 0);
+    EXPECT_EQ(Names(), (QStringList{"Text_1", "Text_3", "Text_2"}));
+    EXPECT_EQ(Object("Text_1").Layer(), 0);
+
+    emit tree.Dropped(Tree().topLevelItem(0), 0);
+    EXPECT_EQ(m_asker.errors.size(), 1);
+    m_asker.errors.clear();
+    EXPECT_EQ(Names(), (QStringList{"Text_1", "Text_3", "Text_2"}));
+}
+
 // A double click on a text shows its first frame.
 TEST_F(ObjectListTest, DoubleClickShowsTheObjectsFirstFrame) {
     const int start = Object("Text_1").StartTime();
