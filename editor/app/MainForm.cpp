@@ -8,6 +8,7 @@
 #include "editor/app/EditorHost.h"
 #include "editor/app/EditorSettings.h"
 #include "editor/app/ObjListForm.h"
+#include "editor/app/PaneStack.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/PreviewController.h"
 #include "editor/app/PreviewMenu.h"
@@ -121,6 +122,7 @@ void TMainForm::CreateAreas(const EditorFolders& folders) {
     m_titleBand->SetCommandMenu(m_commandMenu);
     m_objList = new TObjListForm(
         *m_session, *m_asker, [this] { return m_movie->CurrentFrame(); }, m_panelObj);
+    m_panes = new PaneStack(*m_settings, *m_asker, m_panelLeft);
     m_panelObj->setLayout(new QVBoxLayout);
     m_panelObj->layout()->setContentsMargins(0, 0, 0, 0);
     m_panelObj->layout()->addWidget(m_objList);
@@ -257,6 +259,7 @@ void TMainForm::ConnectActions() {
 void TMainForm::BindCardEditor() {
     CardEditor& editor = m_session->Editor();
     m_objList->Bind(editor);
+    m_panes->Bind(editor);
     // The loop setting is the card's: the preview and the buttons follow it,
     // after the Loop command as after its undo.
     connect(&editor, &CardEditor::CardChanged, this, Reporting([this](MovieChange movie) {
@@ -286,6 +289,7 @@ void TMainForm::ApplyState(EditorState state) {
         for (const char* name : {"EditUndoAct", "EditRedoAct"})
             m_actions->Action(name)->setEnabled(false);
     m_panelObj->setVisible(state == EditorState::Card);
+    m_panes->setVisible(state == EditorState::Card);
     ShowLoop(m_preview->LoopFlag());
 }
 
@@ -401,9 +405,12 @@ void TMainForm::changeEvent(QEvent* event) {
     }
 }
 
+// The panes fill the left panel above the object list.
 void TMainForm::PlacePanelObj() {
     m_panelObj->move(kPanelObjLeft,
                      height() - TitleBand::kHeight - kPanelObjSize.height() - kPanelObjBottomGap);
+    if (m_panes)
+        m_panes->setGeometry(0, 0, kPanelLeftWidth, m_panelObj->y());
 }
 
 // Resizing the window resizes the card's stage to the preview panel. A window

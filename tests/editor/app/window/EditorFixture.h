@@ -45,6 +45,7 @@ public:
         conversions.push_back({conversion, source, target});
     }
     void ShowAbout() override { ++aboutShown; }
+    std::optional<QColor> ChooseColour(const QColor& current) override;
 
     // With answerEverything, a question with no answer queued gets one of
     // these instead of failing the test: the file names below, "Discard"
@@ -61,6 +62,7 @@ public:
     std::deque<joyvane::SaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<int>> templateChoices;
+    std::deque<std::optional<QColor>> colours;
     int saveChangesAsked = 0;
     QStringList messages;
     QStringList errors;

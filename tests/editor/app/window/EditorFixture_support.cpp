@@ -38,6 +38,8 @@ QString ScriptedAsker::OpenFileName(const QString&, const QString& filter) {
     return Next(openFileNames, "file to open");
 }
 
+std::optional<QColor> ScriptedAsker::ChooseColour(const QColor&) { return Next(colours, "colour"); }
+
 QString ScriptedAsker::SaveFileName(const QString&, const QString&) {
     if (answerEverything && saveFileNames.empty())
         return anySaveFileName;
