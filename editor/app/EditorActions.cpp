@@ -44,7 +44,7 @@ constexpr ActionSpec kActions[] = {
     {"FileExitAct", "File", "Exit", "Ctrl+Q", ActionGroup::None, Availability::Ready},
     {"EditUndoAct", "Edit", "Undo", "Ctrl+Z", ActionGroup::None, Availability::Ready},
     {"EditRedoAct", "Edit", "Redo", "Ctrl+Shift+Z", ActionGroup::None, Availability::Ready},
-    {"EditBgAct", "Edit", "Background", "", ActionGroup::Editing, Availability::Pending},
+    {"EditBgAct", "Edit", "Background", "", ActionGroup::Editing, Availability::Ready},
     {"ControlPlayAct", "Control", "Play", "", ActionGroup::Playback, Availability::Ready},
     {"ControlPauseAct", "Control", "Pause", "", ActionGroup::Playback, Availability::Ready},
     {"ControlStopAct", "Control", "Stop", "", ActionGroup::Playback, Availability::Ready},

@@ -241,6 +241,7 @@ void TMainForm::ConnectActions() {
         {"HelpAboutAct", [this] { m_asker->ShowAbout(); }},
         {"EditUndoAct", [this] { m_session->Editor().History().undo(); }},
         {"EditRedoAct", [this] { m_session->Editor().History().redo(); }},
+        {"EditBgAct", [this] { m_session->Editor().SetCurrentObject(std::nullopt); }},
         {"InsertTextAct", [this] { m_objList->InsertText(); }},
         {"InsertPictureAct", [this] { m_objList->InsertPicture(); }},
         {"InsertSoundAct", [this] { m_objList->InsertSound(); }},

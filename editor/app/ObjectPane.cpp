@@ -1,5 +1,6 @@
 #include "editor/app/ObjectPane.h"
 
+#include "editor/app/ColourSwatch.h"
 #include "editor/app/UserAsker.h"
 #include "editor/editing/CardEditor.h"
 #include "editor/editing/FieldRead.h"
@@ -17,20 +18,6 @@ namespace joyvane {
 namespace {
 
 using enum ObjectField;
-
-// The card stores colours as 0x00BBGGRR.
-QColor ColourOf(std::int32_t stored) {
-    return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
-}
-
-std::int32_t StoredColour(const QColor& colour) {
-    return colour.red() | colour.green() << 8 | colour.blue() << 16;
-}
-
-void ShowSwatch(QPushButton& button, const QColor& colour) {
-    button.setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(colour.name()));
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "editor/app/PaneStack.h"
 
+#include "editor/app/BackgroundPane.h"
 #include "editor/app/FontList.h"
 #include "editor/app/ObjectPane.h"
 #include "editor/editing/CardEditor.h"
@@ -32,7 +33,8 @@ QStringList PictureEffectNames() {
 PaneStack::PaneStack(EditorSettings& settings, UserAsker& asker, QWidget* parent)
     : QStackedWidget(parent) {
     setObjectName(QStringLiteral("PaneStack"));
-    addWidget(new QWidget(this));
+    m_background = new BackgroundPane(asker, this);
+    addWidget(m_background);
     const auto choices = [&settings](ObjectField field) {
         if (field == ObjectField::FontName)
             return TextFonts(settings);
@@ -74,11 +76,14 @@ void PaneStack::Bind(CardEditor& editor) {
     m_editor = &editor;
     for (ObjectPane* pane : m_panes)
         pane->Bind(&editor);
+    m_background->Bind(&editor);
+    // A closed card takes its editor with it.
     connect(&editor, &QObject::destroyed, this, [this] {
         m_editor = nullptr;
         for (ObjectPane* pane : m_panes)
             pane->Bind(nullptr);
-        setCurrentIndex(0);
+        m_background->Bind(nullptr);
+        setCurrentWidget(m_background);
     });
     connect(&editor, &CardEditor::CurrentObjectChanged, this,
             common::Guarded(common::LogFailure, [this] { ShowCurrentObject(); }));
@@ -94,19 +99,18 @@ ObjectPane* PaneStack::Current() const {
 
 void PaneStack::ShowCurrentObject() {
     const std::optional<int> index = m_editor ? m_editor->CurrentObject() : std::nullopt;
-    if (!index || *index >= m_editor->Document().Movie().Obj().Count()) {
-        setCurrentIndex(0);
-        return;
-    }
     const std::optional<ObjectKind> kind =
-        KindOfWord(m_editor->Document().Movie().Obj().Item(*index).ObjTypeName());
+        index && *index < m_editor->Document().Movie().Obj().Count()
+            ? KindOfWord(m_editor->Document().Movie().Obj().Item(*index).ObjTypeName())
+            : std::nullopt;
     for (ObjectPane* pane : m_panes)
         if (kind == pane->Kind()) {
             pane->Show(index);
             setCurrentWidget(pane->parentWidget()->parentWidget());
             return;
         }
-    setCurrentIndex(0);
+    m_background->Fill();
+    setCurrentWidget(m_background);
 }
 
 } // namespace joyvane

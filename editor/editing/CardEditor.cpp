@@ -315,19 +315,49 @@ void CardEditor::ReplaceMedia(int index, const std::filesystem::path& file) {
          [&] { ImportMedia(Object(index), kind, file, media); });
 }
 
-void CardEditor::SetStage(StageField field, std::int32_t value) {
-    IXMLMovie& movie = m_document.Movie();
+FieldRange TypedStageRange(StageField field) {
     switch (field) {
     case StageField::Width:
-        return Edit(tr("Change the stage width"), {},
-                    [&] { movie.SetWidth(std::clamp(value, kMinStagePixels, kMaxTypedWidth)); });
+        return {kMinStagePixels, kMaxTypedWidth};
     case StageField::Height:
-        return Edit(tr("Change the stage height"), {},
-                    [&] { movie.SetHeight(std::clamp(value, kMinStagePixels, kMaxTypedHeight)); });
+        return {kMinStagePixels, kMaxTypedHeight};
     case StageField::Rate:
-        return Edit(tr("Change the frame rate"), {},
-                    [&] { movie.SetRate(std::clamp(value, kMinFrameRate, kMaxTypedRate)); });
+        return {kMinFrameRate, kMaxTypedRate};
     }
+    return {};
+}
+
+void CardEditor::SetStage(StageField field, std::int32_t value) { SetStage({{field, value}}); }
+
+void CardEditor::SetStage(const std::vector<std::pair<StageField, std::int32_t>>& values) {
+    const auto labelOf = [this](StageField field) {
+        switch (field) {
+        case StageField::Width:
+            return tr("Change the stage width");
+        case StageField::Height:
+            return tr("Change the stage height");
+        case StageField::Rate:
+            return tr("Change the frame rate");
+        }
+        return QString();
+    };
+    if (values.empty())
+        return;
+    const QString label =
+        values.size() == 1 ? labelOf(values.front().first) : tr("Change the stage");
+    Edit(label, {}, [&] {
+        IXMLMovie& movie = m_document.Movie();
+        for (const auto& [field, typed] : values) {
+            const FieldRange range = TypedStageRange(field);
+            const std::int32_t value = std::clamp(typed, range.minimum, range.maximum);
+            if (field == StageField::Width)
+                movie.SetWidth(value);
+            else if (field == StageField::Height)
+                movie.SetHeight(value);
+            else
+                movie.SetRate(value);
+        }
+    });
 }
 
 void CardEditor::ResizeStage(std::int32_t width, std::int32_t height) {

@@ -17,6 +17,9 @@
 namespace joyvane {
 
 enum class StageField { Width, Height, Rate };
+// What a typed stage size or rate is held to: what the background pane
+// offers.
+FieldRange TypedStageRange(StageField field);
 enum class ListStep { Up, Down };
 
 // The editing core of one open card: every change to the card is a command
@@ -77,6 +80,8 @@ public:
 
     // A typed stage size or rate, held to what the background pane offers.
     void SetStage(StageField field, std::int32_t value);
+    // Several of them as one step.
+    void SetStage(const std::vector<std::pair<StageField, std::int32_t>>& values);
     // The stage made the size of the preview, within what a card may have.
     void ResizeStage(std::int32_t width, std::int32_t height);
     void SetBackground(std::int32_t colour);

@@ -4,6 +4,7 @@
 // undo takes each change back.
 #include "EditorFixture.h"
 
+#include "editor/app/BackgroundPane.h"
 #include "editor/app/CardSession.h"
 #include "editor/app/MainForm.h"
 #include "editor/app/ObjectPane.h"
@@ -126,6 +127,28 @@ TEST_F(ObjectPanesTest, ChangesStoreUnderTheCardsRules) {
     for (int step = 0; step < steps; ++step)
         Editor().History().undo();
     EXPECT_FALSE(Form().Session().IsModified()) << "every change undone is the saved card";
+}
+
+// The stage's size and rate are stored together a second after the first
+// change, as one step; a colour at once.
+TEST_F(ObjectPanesTest, TheStagePaneStoresItsSizeOnceAfterASecond) {
+    Action("EditBgAct")->trigger();
+    ASSERT_EQ(Form().Panes().Current(), nullptr) << "the stage's pane is in front";
+    joyvane::BackgroundPane& stage = Form().Panes().Background();
+    stage.Field(joyvane::StageField::Width).setValue(640);
+    stage.Field(joyvane::StageField::Height).setValue(480);
+    EXPECT_EQ(Editor().History().count(), 0) << "nothing yet";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Editor().History().count() > 0; },
+                                joyvane::BackgroundPane::kStoreDelayMs + 1000));
+    EXPECT_EQ(Editor().History().count(), 1);
+    joyvane::IXMLMovie& movie = Form().Session().Document().Movie();
+    EXPECT_EQ(movie.Width(), 640);
+    EXPECT_EQ(movie.Height(), 480);
+
+    m_asker.colours.push_back(QColor(0x10, 0x20, 0x30));
+    stage.ColourButton().click();
+    EXPECT_EQ(movie.BgColorValue(), 0x302010);
+    EXPECT_EQ(Editor().History().count(), 2);
 }
 
 } // namespace
