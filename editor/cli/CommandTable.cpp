@@ -13,6 +13,7 @@ int RunProbe(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
 int RunCard(CommandContext& context);
+int RunShare(CommandContext& context);
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr Command Table[] = {
      "make and edit cards: new, list, add-text, add-picture, add-sound, set, move, rename, "
      "delete, reorder, stage",
      RunCard},
+    {"share", "CARD.jvd|MOVIE.swf -o FOLDER [--mp4] [--gif] [--png] [--html] [--size WxH]",
+     "share a card as a video, an animated GIF, pictures and a web page", RunShare},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };
