@@ -19,6 +19,9 @@ constexpr int kShortestDelayCentiseconds = 2;
 constexpr double kUnnoticedError = 3.0;
 // ...or within this of the error of its own palette.
 constexpr double kSameLookMargin = 1.0;
+// A palette whose estimated error is this far above the limit is passed over
+// without a full match.
+constexpr double kHopelessEstimate = 2.0 * kUnnoticedError;
 constexpr int kColourEntriesBits = 8;
 
 void PutWord(std::vector<uint8_t>& bytes, int value) {
@@ -121,20 +124,33 @@ QRect GifEncoder::ChangedRegion(const QImage& rgba) const {
     return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The shared palette costs nothing; the palette of the last frame that had
+// its own costs its table but no quantization, and frames of a slow fade or
+// a moving photograph often look the same in it. Only a frame that looks
+// right in neither is quantized anew.
 GifEncoder::PendingFrame GifEncoder::Encode(const QImage& rgba, const QRect& region) {
     if (!m_shared) {
         IndexedPicture first = QuantizeRegion(rgba, region);
         m_shared.emplace(first.palette);
         return {region, std::move(first), false, 0};
     }
-    IndexedPicture shared = m_shared->Match(rgba, region);
-    if (shared.meanSquaredError <= kUnnoticedError) {
-        return {region, std::move(shared), false, 0};
+    if (m_shared->EstimateError(rgba, region) <= kHopelessEstimate) {
+        IndexedPicture shared = m_shared->Match(rgba, region);
+        if (shared.meanSquaredError <= kUnnoticedError) {
+            return {region, std::move(shared), false, 0};
+        }
+    }
+    if (m_recent && m_recent->EstimateError(rgba, region) <= kHopelessEstimate) {
+        IndexedPicture recent = m_recent->Match(rgba, region);
+        if (recent.meanSquaredError <= kUnnoticedError) {
+            return {region, std::move(recent), true, 0};
+        }
     }
     IndexedPicture own = QuantizeRegion(rgba, region);
-    if (shared.meanSquaredError <= own.meanSquaredError + kSameLookMargin) {
-        return {region, std::move(shared), false, 0};
+    if (m_shared->EstimateError(rgba, region) <= own.meanSquaredError + kSameLookMargin) {
+        return {region, m_shared->Match(rgba, region), false, 0};
     }
+    m_recent.emplace(own.palette);
     return {region, std::move(own), true, 0};
 }
 

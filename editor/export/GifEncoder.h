@@ -55,6 +55,7 @@ private:
     bool m_headerWritten = false;
     QImage m_previous;
     std::optional<PaletteMatcher> m_shared;
+    std::optional<PaletteMatcher> m_recent;
     std::optional<PendingFrame> m_pending;
 };
 

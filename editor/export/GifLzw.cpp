@@ -1,7 +1,6 @@
 #include "editor/export/GifLzw.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace joyvane {
 
@@ -10,6 +9,43 @@ namespace {
 constexpr int kMaxCodeBits = 12;
 constexpr uint32_t kMaxCodes = 1u << kMaxCodeBits;
 constexpr std::size_t kSubBlockBytes = 255;
+
+// The strings of the code table, by their prefix's code and last index, in
+// open addressing: twice the codes a table holds, so probes stay short, and
+// small enough to empty at every clear code.
+class StringTable {
+public:
+    StringTable() : m_slots(kSlots) {}
+
+    void Clear() { std::fill(m_slots.begin(), m_slots.end(), Slot{}); }
+
+    // The code of the string, or 0 when the table does not hold it (code 0
+    // is a single index, never a string of two or more).
+    uint32_t Find(uint32_t key) const {
+        for (uint32_t slot = Hash(key);; slot = (slot + 1) % kSlots) {
+            if (m_slots[slot].code == 0 || m_slots[slot].key == key) {
+                return m_slots[slot].code;
+            }
+        }
+    }
+    void Add(uint32_t key, uint32_t code) {
+        uint32_t slot = Hash(key);
+        while (m_slots[slot].code != 0) {
+            slot = (slot + 1) % kSlots;
+        }
+        m_slots[slot] = {key, code};
+    }
+
+private:
+    static constexpr uint32_t kSlots = 2 * kMaxCodes + 1;
+    struct Slot {
+        uint32_t key = 0;
+        uint32_t code = 0;
+    };
+    static uint32_t Hash(uint32_t key) { return (key * 2654435761u) % kSlots; }
+
+    std::vector<Slot> m_slots;
+};
 
 // Codes go out least significant bit first, packed across bytes.
 class CodeWriter {
@@ -40,9 +76,7 @@ std::vector<uint8_t> CompressCodes(std::span<const uint8_t> indices, int minimum
     const uint32_t clear = 1u << minimumCodeBits;
     const uint32_t end = clear + 1;
     CodeWriter writer;
-    // A string of the table is its prefix's code and its last index.
-    std::unordered_map<uint32_t, uint32_t> table;
-    table.reserve(kMaxCodes);
+    StringTable table;
     uint32_t nextCode = end + 1;
     int codeBits = minimumCodeBits + 1;
     writer.Put(clear, codeBits);
@@ -53,14 +87,13 @@ std::vector<uint8_t> CompressCodes(std::span<const uint8_t> indices, int minimum
     uint32_t prefix = indices[0];
     for (std::size_t position = 1; position < indices.size(); ++position) {
         const uint32_t key = (prefix << 8) | indices[position];
-        const auto found = table.find(key);
-        if (found != table.end()) {
-            prefix = found->second;
+        if (const uint32_t code = table.Find(key); code != 0) {
+            prefix = code;
             continue;
         }
         writer.Put(prefix, codeBits);
         if (nextCode < kMaxCodes) {
-            table.emplace(key, nextCode++);
+            table.Add(key, nextCode++);
             // The decoder adds each string one code later than here, so the
             // code size grows one code later too.
             if (nextCode > (1u << codeBits) && codeBits < kMaxCodeBits) {
@@ -68,7 +101,7 @@ std::vector<uint8_t> CompressCodes(std::span<const uint8_t> indices, int minimum
             }
         } else {
             writer.Put(clear, codeBits);
-            table.clear();
+            table.Clear();
             nextCode = end + 1;
             codeBits = minimumCodeBits + 1;
         }

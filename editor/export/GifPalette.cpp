@@ -11,7 +11,7 @@ namespace joyvane {
 namespace {
 
 // Fast enough to keep up with the video, with no loss that shows on cards.
-constexpr int kQuantizeSpeed = 8;
+constexpr int kQuantizeSpeed = 10;
 // Half-strength dithering smooths gradients without the grain that full
 // dithering puts into flat areas, which also compresses worse.
 constexpr float kDithering = 0.5f;
@@ -103,18 +103,41 @@ uint8_t PaletteMatcher::Nearest(uint32_t rgb) {
     return best;
 }
 
+double PaletteMatcher::EstimateError(const QImage& rgba, const QRect& region) {
+    constexpr int kStep = 4;
+    double squaredError = 0;
+    std::size_t samples = 0;
+    for (int row = region.top(); row <= region.bottom(); row += kStep) {
+        const uchar* line = rgba.constScanLine(row);
+        for (int column = region.left(); column <= region.right(); column += kStep) {
+            const uint32_t rgb = PackedRgb(line + column * 4);
+            squaredError += SquaredDistance(rgb, m_palette[Nearest(rgb)]);
+            ++samples;
+        }
+    }
+    return squaredError / (3.0 * double(samples));
+}
+
 IndexedPicture PaletteMatcher::Match(const QImage& rgba, const QRect& region) {
     IndexedPicture picture;
     picture.palette = m_palette;
     picture.indices.reserve(std::size_t(region.width()) * region.height());
     double squaredError = 0;
+    // Runs of one colour are the rule on a card's stage.
+    uint32_t lastRgb = PackedRgb(rgba.constScanLine(region.top()) + region.left() * 4);
+    uint8_t lastIndex = Nearest(lastRgb);
+    double lastError = SquaredDistance(lastRgb, m_palette[lastIndex]);
     for (int row = region.top(); row <= region.bottom(); ++row) {
         const uchar* pixel = rgba.constScanLine(row) + region.left() * 4;
         for (int column = 0; column < region.width(); ++column, pixel += 4) {
             const uint32_t rgb = PackedRgb(pixel);
-            const uint8_t index = Nearest(rgb);
-            picture.indices.push_back(index);
-            squaredError += SquaredDistance(rgb, m_palette[index]);
+            if (rgb != lastRgb) {
+                lastRgb = rgb;
+                lastIndex = Nearest(rgb);
+                lastError = SquaredDistance(rgb, m_palette[lastIndex]);
+            }
+            picture.indices.push_back(lastIndex);
+            squaredError += lastError;
         }
     }
     picture.meanSquaredError = squaredError / (3.0 * double(picture.indices.size()));

@@ -33,6 +33,9 @@ public:
 
     const std::vector<std::array<uint8_t, 3>>& Palette() const { return m_palette; }
     IndexedPicture Match(const QImage& rgba, const QRect& region);
+    // The mean squared error of a match, from a sixteenth of the pixels:
+    // enough to pass over a palette that will not do without matching all.
+    double EstimateError(const QImage& rgba, const QRect& region);
 
 private:
     uint8_t Nearest(uint32_t rgb);

@@ -22,10 +22,15 @@ namespace {
 
 // Larger pictures cost much and show no more on any screen a card is sent to.
 constexpr int kLargestSharedSide = 4096;
+// Qt's PNG quality picks zlib's effort: at this one a card's frame is about
+// a third larger than at the default and saved three times faster, which a
+// hundred frames a card need more than the bytes.
+constexpr int kPngQuality = 80;
 
 void SavePng(const QImage& picture, const std::filesystem::path& path) {
     QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", kPngQuality) ||
+        !file.commit()) {
         throw std::runtime_error("cannot write " + path.string() + ": " +
                                  file.errorString().toStdString());
     }
@@ -149,9 +154,11 @@ ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
     if (encoders.gif) {
         encoders.gif->Finish();
     }
-    // The last frame shows everything the card puts on its stage.
-    SavePng(encoders.last, folder.Staged(request.name + ".png"));
-    result.names.push_back(request.name + ".png");
+    if (request.Wants(ShareForm::Png) || request.Wants(ShareForm::WebPage)) {
+        // The last frame shows everything the card puts on its stage.
+        SavePng(encoders.last, folder.Staged(request.name + ".png"));
+        result.names.push_back(request.name + ".png");
+    }
     if (request.Wants(ShareForm::WebPage)) {
         CopyMovie(request.movie, folder.Staged(request.name + ".swf"));
         PackCard(request.movie, folder.Staged(request.name + ".exe"));
@@ -161,7 +168,8 @@ ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
                            .movie = request.name + ".swf",
                            .selfRunningCard = request.name + ".exe",
                            .stage = playback.StageSize(),
-                           .loops = request.loops}),
+                           .loops = request.loops,
+                           .sound = playback.HasSound()}),
                   folder.Staged("index.html"));
         result.names.insert(result.names.end(),
                             {request.name + ".swf", request.name + ".exe", "index.html"});

@@ -46,6 +46,25 @@ std::string UrlEscaped(const std::string& name) {
     return escaped;
 }
 
+namespace {
+
+// Browsers play a video by themselves only while it is muted; a click is
+// what lets its sound be heard.
+std::string SoundButton() {
+    return "<div><button id=\"sound\" type=\"button\">Turn the sound on</button></div>\n"
+           "<script>\n"
+           "const card = document.getElementById('card');\n"
+           "const sound = document.getElementById('sound');\n"
+           "sound.addEventListener('click', () => {\n"
+           "  card.muted = !card.muted;\n"
+           "  sound.textContent = card.muted ? 'Turn the sound on' : 'Turn the sound off';\n"
+           "  if (card.paused) card.play();\n"
+           "});\n"
+           "</script>\n";
+}
+
+} // namespace
+
 std::string WebPage(const WebPageFiles& files) {
     const std::string title = HtmlEscaped(files.title);
     const std::string width = std::to_string(files.stage.width());
@@ -70,24 +89,13 @@ std::string WebPage(const WebPageFiles& files) {
            "<video id=\"card\" src=\"" +
            href(files.video) + "\" poster=\"" + href(files.poster) + "\" width=\"" + width +
            "\" height=\"" + height + "\" autoplay muted playsinline" +
-           (files.loops ? " loop" : "") +
-           "></video>\n"
-           "<div><button id=\"sound\" type=\"button\">Turn the sound on</button></div>\n"
-           "<p><a id=\"movie\" href=\"" +
+           (files.loops ? " loop" : "") + "></video>\n" +
+           (files.sound ? SoundButton() : std::string()) + "<p><a id=\"movie\" href=\"" +
            href(files.movie) +
            "\" download>Download the movie (SWF)</a> &middot; "
            "<a id=\"program\" href=\"" +
            href(files.selfRunningCard) +
            "\" download>Download the self-running card</a></p>\n"
-           "<script>\n"
-           "const card = document.getElementById('card');\n"
-           "const sound = document.getElementById('sound');\n"
-           "sound.addEventListener('click', () => {\n"
-           "  card.muted = !card.muted;\n"
-           "  sound.textContent = card.muted ? 'Turn the sound on' : 'Turn the sound off';\n"
-           "  if (card.paused) card.play();\n"
-           "});\n"
-           "</script>\n"
            "</body>\n"
            "</html>\n";
 }

@@ -16,6 +16,8 @@ struct WebPageFiles {
     std::string selfRunningCard;
     QSize stage;
     bool loops = false;
+    // Without sound the page offers no button for it.
+    bool sound = false;
 };
 
 // The page plays the video muted, as browsers allow without a click, and a
