@@ -115,11 +115,16 @@ QSize ShareSize(const QSize& requested) {
 
 QSize DefaultShareSize(const QSize& stage) { return ShareSize(stage * 2); }
 
-ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
+namespace {
+
+bool WantsFrames(const ShareRequest& request) { return (request.forms & kEveryShareForm) != 0; }
+
+// Plays the movie once through into the encoders; returns whether it was
+// played to its end, and leaves the poster and the page to the caller.
+ShareOutcome ShareFrames(const ShareRequest& request, const ShareObserver& observer,
+                         ShareFolder& folder, ShareResult& result) {
     MoviePlayback playback(request.movie, OfflineSound::Mixed);
     const QSize size = ShareSize(request.size.value_or(playback.StageSize() * 2));
-    ShareFolder folder(request.folder);
-    ShareResult result;
     Encoders encoders = OpenEncoders(request, folder, playback, size, result);
     const std::size_t total = playback.FrameCount();
     const bool whole = PlayOnceThrough(
@@ -144,9 +149,7 @@ ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
             return true;
         });
     if (!whole || Cancelled(observer)) {
-        result.outcome = ShareOutcome::Cancelled;
-        result.names.clear();
-        return result;
+        return ShareOutcome::Cancelled;
     }
     if (encoders.mp4) {
         encoders.mp4->Finish();
@@ -154,30 +157,49 @@ ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
     if (encoders.gif) {
         encoders.gif->Finish();
     }
+    const std::string& name = request.name;
     if (request.Wants(ShareForm::Png) || request.Wants(ShareForm::WebPage)) {
         // The last frame shows everything the card puts on its stage.
-        SavePng(encoders.last, folder.Staged(request.name + ".png"));
-        result.names.push_back(request.name + ".png");
+        SavePng(encoders.last, folder.Staged(name + ".png"));
+        result.names.push_back(name + ".png");
     }
     if (request.Wants(ShareForm::WebPage)) {
-        CopyMovie(request.movie, folder.Staged(request.name + ".swf"));
-        PackCard(request.movie, folder.Staged(request.name + ".exe"));
-        WriteText(WebPage({.title = request.name,
-                           .video = request.name + ".mp4",
-                           .poster = request.name + ".png",
-                           .movie = request.name + ".swf",
-                           .selfRunningCard = request.name + ".exe",
+        WriteText(WebPage({.title = name,
+                           .video = name + ".mp4",
+                           .poster = name + ".png",
+                           .movie = name + ".swf",
+                           .selfRunningCard = name + ".exe",
                            .stage = playback.StageSize(),
                            .loops = request.loops,
                            .sound = playback.HasSound()}),
                   folder.Staged("index.html"));
-        result.names.insert(result.names.end(),
-                            {request.name + ".swf", request.name + ".exe", "index.html"});
+        result.names.push_back("index.html");
     }
-    folder.Commit();
     for (const player::Problem& problem : playback.Problems().Entries()) {
         result.problems.push_back(problem.words + " (" + problem.details + ")");
     }
+    return ShareOutcome::Written;
+}
+
+} // namespace
+
+ShareResult Share(const ShareRequest& request, const ShareObserver& observer) {
+    ShareFolder folder(request.folder);
+    ShareResult result;
+    if (WantsFrames(request) &&
+        ShareFrames(request, observer, folder, result) == ShareOutcome::Cancelled) {
+        return {.outcome = ShareOutcome::Cancelled, .names = {}, .problems = {}};
+    }
+    const bool page = request.Wants(ShareForm::WebPage);
+    if (page || request.Wants(ShareForm::Movie)) {
+        CopyMovie(request.movie, folder.Staged(request.name + ".swf"));
+        result.names.push_back(request.name + ".swf");
+    }
+    if (page || request.Wants(ShareForm::SelfRunningCard)) {
+        PackCard(request.movie, folder.Staged(request.name + ".exe"));
+        result.names.push_back(request.name + ".exe");
+    }
+    folder.Commit();
     return result;
 }
 

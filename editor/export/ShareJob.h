@@ -18,7 +18,11 @@ enum class ShareForm : unsigned {
     Gif = 2,
     Png = 4,
     WebPage = 8,
+    // The movie and the self-running card, which the web page offers too.
+    Movie = 16,
+    SelfRunningCard = 32,
 };
+// The forms for people who cannot play a movie.
 constexpr unsigned kEveryShareForm = 15;
 
 struct ShareRequest {
