@@ -30,7 +30,7 @@ constexpr Command Table[] = {
      RunProbe},
     {"card", "SUBCOMMAND CARD.jvd ...",
      "make and edit cards: new, list, add-text, add-picture, add-sound, set, move, rename, "
-     "delete, reorder, stage",
+     "delete, reorder, stage, check",
      RunCard},
     {"share", "CARD.jvd|MOVIE.swf -o FOLDER [--mp4] [--gif] [--png] [--html] [--size WxH]",
      "share a card as a video, an animated GIF, pictures and a web page", RunShare},

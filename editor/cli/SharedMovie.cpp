@@ -1,5 +1,6 @@
 #include "editor/cli/SharedMovie.h"
 
+#include "editor/export/CardGlyphCoverage.h"
 #include "editor/export/MoviePlayback.h"
 #include "editor/generation/ClockRandomSource.h"
 #include "editor/generation/QuillotPool.h"
@@ -29,6 +30,7 @@ SharedMovie::SharedMovie(const std::filesystem::path& source, joyvane::HeadlessH
         change(document);
     }
     m_loops = document.Movie().IsLooping();
+    m_coverage = joyvane::CoverageLines(joyvane::CardGlyphCoverage(document));
     m_movie = m_folder->Path() / "card.swf";
     joyvane::ClockRandomSource random;
     joyvane::TFlashCard driver(document, std::make_unique<joyvane::QuillotPool>(), random, host);

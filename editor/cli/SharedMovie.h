@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -26,11 +28,15 @@ public:
     // A card loops as its stage setting says; a movie loops unless it stops
     // itself at its end.
     bool Loops() const { return m_loops; }
+    // For a card, each character of its texts that their fonts lack, with the
+    // font that draws it instead, one line each.
+    const std::vector<std::string>& CoverageLines() const { return m_coverage; }
 
 private:
     std::optional<common::PrivateFolder> m_folder;
     std::filesystem::path m_movie;
     bool m_loops = true;
+    std::vector<std::string> m_coverage;
 };
 
 // Whether the file is a card (".jvd" in any letter case) rather than a movie.
