@@ -25,6 +25,7 @@ public:
     void RunConversion(Conversion conversion, const QString& source,
                        const QString& target) override;
     void ShowAbout() override;
+    void RunShare(const ShareSubject& subject) override;
 
 private:
     QWidget* m_parent;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/app/dialogs/ShareSubject.h"
+
 #include <QString>
 
 #include <optional>
@@ -35,6 +37,8 @@ public:
     virtual void RunConversion(Conversion conversion, const QString& source,
                                const QString& target) = 0;
     virtual void ShowAbout() = 0;
+    // The Share dialog, which shares the card's movie and tells how it went.
+    virtual void RunShare(const ShareSubject& subject) = 0;
 };
 
 } // namespace joyvane

@@ -45,6 +45,7 @@ public:
         conversions.push_back({conversion, source, target});
     }
     void ShowAbout() override { ++aboutShown; }
+    void RunShare(const joyvane::ShareSubject& subject) override { shares.push_back(subject); }
 
     // With answerEverything, a question with no answer queued gets one of
     // these instead of failing the test: the file names below, "Discard"
@@ -63,6 +64,7 @@ public:
     QStringList errors;
     std::vector<ConversionCall> conversions;
     int aboutShown = 0;
+    std::vector<joyvane::ShareSubject> shares;
 };
 
 // A saved card made from a template of the program (its media files beside

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"FileSaveAct", "FileSaveAsAct", "FileExportAsSwfAct"}},
                     TakenAwayCase{TakenAway::WorkingFolder,
                                   {"FileNewAct", "FileOpenAct", "FileSaveAct", "FileSaveAsAct",
-                                   "FileSetAsScreenSaverAct"}}));
+                                   "FileSetAsScreenSaverAct", "FileShareAct"}}));
 
 } // namespace
 } // namespace editortest
