@@ -27,20 +27,19 @@ ShareFolder::ShareFolder(std::filesystem::path folder) : m_folder(std::move(fold
     if (error) {
         Fail(m_folder, "make the folder", error.value());
     }
-    std::string pattern = (m_folder / ".joyvane-share-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        const int cause = errno;
+    try {
+        m_staging.emplace(".joyvane-share", m_folder);
+    } catch (...) {
         if (m_folderMade) {
             std::filesystem::remove(m_folder, error);
         }
-        Fail(m_folder, "write into the folder", cause);
+        throw;
     }
-    m_staging = pattern;
 }
 
 ShareFolder::~ShareFolder() {
+    m_staging.reset();
     std::error_code error;
-    std::filesystem::remove_all(m_staging, error);
     if (!m_committed && m_folderMade) {
         std::filesystem::remove(m_folder, error);
     }
@@ -48,7 +47,7 @@ ShareFolder::~ShareFolder() {
 
 std::filesystem::path ShareFolder::Staged(const std::string& name) {
     m_names.push_back(name);
-    return m_staging / name;
+    return m_staging->Path() / name;
 }
 
 std::filesystem::path ShareFolder::StagedFolder(const std::string& name) {
@@ -85,11 +84,11 @@ void ShareFolder::Flush(const std::filesystem::path& path) const {
 // since a folder cannot be renamed over one that holds files; it goes when
 // the staging folder does.
 void ShareFolder::Place(const std::string& name) {
-    const std::filesystem::path staged = m_staging / name;
+    const std::filesystem::path staged = m_staging->Path() / name;
     const std::filesystem::path target = m_folder / name;
     std::error_code error;
     if (std::filesystem::is_directory(staged) && std::filesystem::exists(target, error)) {
-        std::filesystem::rename(target, m_staging / (".old-" + name), error);
+        std::filesystem::rename(target, m_staging->Path() / (".old-" + name), error);
         if (error) {
             Fail(target, "replace", error.value());
         }
@@ -102,7 +101,7 @@ void ShareFolder::Place(const std::string& name) {
 
 void ShareFolder::Commit() {
     for (const std::string& name : m_names) {
-        const std::filesystem::path staged = m_staging / name;
+        const std::filesystem::path staged = m_staging->Path() / name;
         if (!std::filesystem::exists(staged)) {
             throw std::runtime_error(staged.string() + " was not made");
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/PrivateFolder.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,8 @@ namespace joyvane {
 // works only within one file system), flushed to the disk, and renamed into
 // place only when all of them are whole; a share that is cancelled or fails
 // before Commit removes the staging folder, and the folder itself when it was
-// made for the share, so the folder is left as it was.
+// made for the share, so the folder is left as it was. A staging folder left
+// by a share that was killed is removed by the next share into the folder.
 //
 // Failures throw std::runtime_error naming the file and the system's reason,
 // a full disk among them.
@@ -37,7 +41,7 @@ private:
     void Place(const std::string& name);
 
     std::filesystem::path m_folder;
-    std::filesystem::path m_staging;
+    std::optional<common::PrivateFolder> m_staging;
     std::vector<std::string> m_names;
     bool m_folderMade = false;
     bool m_committed = false;
