@@ -3,6 +3,7 @@
 // hold it against one core; the encoders' own threads then share that core.
 // And a merge of a thousand rows through joyvane-cli, in cards per second.
 #include "BenchCards.h"
+#include "BenchFolder.h"
 #include "ProcessMemory.h"
 
 #include "editor/export/MoviePlayback.h"
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -28,19 +28,10 @@ const std::filesystem::path kBin(JOYVANE_BIN_DIR);
 const std::filesystem::path kTemplates = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 constexpr int kMergeRows = 1000;
 
-class BenchFolder {
+// A working folder of this program's own for one benchmark.
+class BenchFolder : public benchcards::BenchFolder {
 public:
-    BenchFolder()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("joyvane-share-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(m_path); }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    BenchFolder() : benchcards::BenchFolder("joyvane-share-bench") {}
 };
 
 void Compile(CardDocument& document, const std::filesystem::path& movie) {
