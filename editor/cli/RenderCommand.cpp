@@ -5,15 +5,15 @@
 
 #include "editor/cli/GuiApplication.h"
 #include "editor/cli/SizeArguments.h"
+#include "editor/document/FileReplacement.h"
 #include "editor/export/MoviePlayback.h"
+#include "editor/export/PngFile.h"
 
 #include "viewer/swf/ReadError.h"
 #include "viewer/swf/ReadLimits.h"
 
 #include <QImage>
-#include <QSaveFile>
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -87,17 +87,10 @@ void SavePng(const QImage& image, const std::filesystem::path& path) {
     if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
         throw std::runtime_error(path.string() + " exists and is not a regular file");
     }
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        throw std::runtime_error("cannot write " + path.string() + ": " +
-                                 file.errorString().toStdString());
-    }
-}
-
-std::filesystem::path FramePath(const std::filesystem::path& folder, size_t frame) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05zu.png", frame);
-    return folder / name;
+    joyvane::FileReplacement replacement(path, [&](const std::filesystem::path& temporary) {
+        joyvane::WritePngFile(image, temporary);
+    });
+    replacement.Commit();
 }
 
 // Renders and returns what the movie could not show, which the picture lacks.
@@ -116,7 +109,7 @@ player::ProblemLog RenderFrames(const RenderArguments& arguments, std::ostream& 
     std::filesystem::create_directories(arguments.output);
     joyvane::PlayOnceThrough(playback, size,
                              [&](size_t frame, const QImage& picture, std::span<const int16_t>) {
-                                 SavePng(picture, FramePath(arguments.output, frame));
+                                 SavePng(picture, arguments.output / joyvane::FramePngName(frame));
                                  return true;
                              });
     out << playback.FrameCount() << " frame(s) written to " << arguments.output.string() << "\n";

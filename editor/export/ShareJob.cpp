@@ -3,16 +3,15 @@
 #include "editor/export/GifEncoder.h"
 #include "editor/export/MoviePlayback.h"
 #include "editor/export/Mp4Encoder.h"
+#include "editor/export/PngFile.h"
 #include "editor/export/ShareFolder.h"
 #include "editor/export/WebPage.h"
 
 #include "editor/packaging/SelfRunningCard.h"
 
-#include <QSaveFile>
+#include "common/NewFile.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -22,33 +21,11 @@ namespace {
 
 // Larger pictures cost much and show no more on any screen a card is sent to.
 constexpr int kLargestSharedSide = 4096;
-// Qt's PNG quality picks zlib's effort: at this one a card's frame is about
-// a third larger than at the default and saved three times faster, which a
-// hundred frames a card need more than the bytes.
-constexpr int kPngQuality = 80;
-
-void SavePng(const QImage& picture, const std::filesystem::path& path) {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", kPngQuality) ||
-        !file.commit()) {
-        throw std::runtime_error("cannot write " + path.string() + ": " +
-                                 file.errorString().toStdString());
-    }
-}
-
-std::filesystem::path FramePath(const std::filesystem::path& folder, std::size_t frame) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05zu.png", frame);
-    return folder / name;
-}
 
 void WriteText(const std::string& text, const std::filesystem::path& path) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    common::NewFile file(path);
+    file.Write(text);
+    file.Close();
 }
 
 void CopyMovie(const std::filesystem::path& movie, const std::filesystem::path& target) {
@@ -140,7 +117,7 @@ ShareOutcome ShareFrames(const ShareRequest& request, const ShareObserver& obser
                 encoders.gif->AddFrame(picture, GifFrameDelay(frame, playback.FrameRate()));
             }
             if (!encoders.frames.empty()) {
-                SavePng(picture, FramePath(encoders.frames, frame));
+                WritePngFile(picture, encoders.frames / FramePngName(frame));
             }
             encoders.last = picture;
             if (observer.progress) {
@@ -160,7 +137,7 @@ ShareOutcome ShareFrames(const ShareRequest& request, const ShareObserver& obser
     const std::string& name = request.name;
     if (request.Wants(ShareForm::Png) || request.Wants(ShareForm::WebPage)) {
         // The last frame shows everything the card puts on its stage.
-        SavePng(encoders.last, folder.Staged(name + ".png"));
+        WritePngFile(encoders.last, folder.Staged(name + ".png"));
         result.names.push_back(name + ".png");
     }
     if (request.Wants(ShareForm::WebPage)) {

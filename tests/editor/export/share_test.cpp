@@ -4,6 +4,7 @@
 #include "editor/export/MoviePlayback.h"
 #include "editor/export/ShareJob.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/GuiApplication.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,40 @@ TEST_P(CancelledShare, LeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, CancelledShare,
                          testing::Values(CancelCase{"Existing", true}, CancelCase{"New", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FailedWrite : public testing::TestWithParam<FormCase> {};
+
+// A file the disk cannot take fails the share with the file's name and the
+// system's reason, and the folder keeps its old files and gets no new one.
+TEST_P(FailedWrite, IsReportedAndLeavesTheFolderAsItWas) {
+    testsupport::EnsureGuiApplication();
+    testsupport::ScratchFolder scratch;
+    const ShareCard card(scratch, ShareCard::Sound::Click);
+    std::filesystem::create_directory(scratch / "out");
+    scratch.Write("out/keep.txt", {'m', 'i', 'n', 'e'});
+    std::string failure;
+    {
+        const testsupport::FileSizeLimit full(256);
+        try {
+            joyvane::Share({.movie = card.movie,
+                            .folder = scratch / "out",
+                            .name = "card",
+                            .forms = unsigned(GetParam().form),
+                            .size = kSize});
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+    }
+    EXPECT_NE(failure.find(GetParam().file), std::string::npos) << failure;
+    EXPECT_NE(failure.find("too large"), std::string::npos) << failure;
+    EXPECT_EQ(Listing(scratch / "out"), std::set<std::string>{"keep.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FailedWrite,
+                         testing::Values(FormCase{"Mp4", ShareForm::Mp4, "card.mp4"},
+                                         FormCase{"Gif", ShareForm::Gif, "card.gif"},
+                                         FormCase{"Png", ShareForm::Png, "frame_000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
