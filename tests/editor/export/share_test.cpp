@@ -1,6 +1,7 @@
 #include "editor/export/DecodedMedia.h"
 #include "editor/export/ShareCard.h"
 
+#include "editor/export/GifEncoder.h"
 #include "editor/export/MoviePlayback.h"
 #include "editor/export/ShareJob.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -105,6 +108,32 @@ TEST(SharedVideo, SoundStartsAtItsFrame) {
     const double seconds = double(onset - decoded.sound.begin()) / decoded.sampleRate;
     const double frameSeconds = 1.0 / ShareCard::kFrameRate;
     EXPECT_NEAR(seconds, ShareCard::kClickFrame * frameSeconds, frameSeconds);
+}
+
+// The delays add up to the card's playing time at any frame rate, and the
+// GIF loops exactly when the card does.
+TEST(SharedGif, TimesAndLoopsAsTheCard) {
+    for (const double rate : {7.0, 12.0, 15.0, 30.0, 60.0}) {
+        int centiseconds = 0;
+        for (std::size_t frame = 0; frame < std::size_t(rate) * 3; ++frame) {
+            centiseconds += joyvane::GifFrameDelay(frame, rate);
+        }
+        EXPECT_EQ(centiseconds, 300) << rate << " frames a second";
+    }
+    testsupport::EnsureGuiApplication();
+    testsupport::ScratchFolder scratch;
+    const ShareCard card(scratch, ShareCard::Sound::None);
+    for (const bool loops : {true, false}) {
+        joyvane::Share({.movie = card.movie,
+                        .loops = loops,
+                        .folder = scratch / "out",
+                        .name = "card",
+                        .forms = unsigned(ShareForm::Gif),
+                        .size = kSize});
+        std::ifstream gif(scratch / "out" / "card.gif", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(gif), {}};
+        EXPECT_EQ(bytes.find("NETSCAPE2.0") != std::string::npos, loops);
+    }
 }
 
 struct CancelCase {
