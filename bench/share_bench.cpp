@@ -26,7 +26,6 @@ using namespace joyvane;
 
 const std::filesystem::path kBin(JOYVANE_BIN_DIR);
 const std::filesystem::path kTemplates = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
-constexpr int kMergeRows = 1000;
 
 // A working folder of this program's own for one benchmark.
 class BenchFolder : public benchcards::BenchFolder {
@@ -81,9 +80,10 @@ void ShareBusyCard(benchmark::State& state) {
 }
 BENCHMARK(ShareBusyCard)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A card greeting each of a thousand people by name, made by joyvane-cli as
-// a user runs it, with a worker for each processor.
-void Merge(benchmark::State& state, const char* form) {
+// A card greeting each of `rows` people by name, made by joyvane-cli as a
+// user runs it, with a worker for each processor. A video takes a second or
+// more a card, so the video merge is timed on fewer rows.
+void Merge(benchmark::State& state, const char* form, int rows) {
     BenchFolder folder;
     const std::filesystem::path card = folder.Path() / "card.jvd";
     const std::string cli = (kBin / "joyvane-cli").string();
@@ -93,7 +93,7 @@ void Merge(benchmark::State& state, const char* form) {
         (cli + " card add-text '" + card.string() + "' 'Dear {name}' --y 10" + quiet).c_str());
     std::ofstream list(folder.Path() / "people.csv");
     list << "name\n";
-    for (int row = 1; row <= kMergeRows; ++row) {
+    for (int row = 1; row <= rows; ++row) {
         list << "Person " << row << "\n";
     }
     list.close();
@@ -110,9 +110,9 @@ void Merge(benchmark::State& state, const char* form) {
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["cards_per_s"] = kMergeRows * double(state.iterations()) / seconds;
+    state.counters["cards_per_s"] = rows * double(state.iterations()) / seconds;
 }
-BENCHMARK_CAPTURE(Merge, Swf, "--swf")->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(Merge, Mp4, "--mp4")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Merge, Swf, "--swf", 1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Merge, Mp4, "--mp4", 60)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
