@@ -84,9 +84,7 @@ int RunShared(ShareArguments& arguments, CommandContext& context) {
     joyvane::HeadlessHost host;
     const SharedMovie movie(arguments.source, host);
     PrintGenerationWarnings(host, "share", context.error);
-    for (const std::string& line : movie.CoverageLines()) {
-        context.error << "joyvane-cli share: warning: " << line << "\n";
-    }
+    PrintCoverageWarnings(movie.CoverageLines(), "share", context.error);
     arguments.request.movie = movie.Movie();
     arguments.request.loops = movie.Loops();
     EnsureGuiApplication();

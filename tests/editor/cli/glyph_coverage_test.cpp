@@ -1,6 +1,6 @@
-// joyvane-cli card check and share list the characters a text's font lacks,
-// with the font that draws them instead; a character no font has fails the
-// check.
+// joyvane-cli card check, compile and share list the characters a text's
+// font lacks, with the font that draws them instead; a character no font has
+// fails the check.
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +29,15 @@ TEST_P(GlyphCoverage, CheckListsCharactersTheFontLacks) {
     EXPECT_EQ(checked.exitStatus, GetParam().exitStatus) << checked.error;
     EXPECT_EQ(checked.outLines(), GetParam().lines);
 
+    const CliResult compiled = RunCli({"compile", card});
     const CliResult shared =
         RunCli({"share", card, "-o", (scratch / "out").string(), "--png", "--size", "40x32"});
-    EXPECT_EQ(shared.exitStatus, 0) << shared.error;
-    for (const std::string& line : GetParam().lines) {
-        if (line.starts_with("Text_1")) {
-            EXPECT_NE(shared.error.find("warning: " + line), std::string::npos) << shared.error;
+    for (const CliResult& made : {compiled, shared}) {
+        EXPECT_EQ(made.exitStatus, 0) << made.error;
+        for (const std::string& line : GetParam().lines) {
+            if (line.starts_with("Text_1")) {
+                EXPECT_NE(made.error.find("warning: " + line), std::string::npos) << made.error;
+            }
         }
     }
 }
