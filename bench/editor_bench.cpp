@@ -43,6 +43,7 @@ public:
     void RunConversion(Conversion, const QString&, const QString&) override {}
     void ShowAbout() override {}
     std::optional<QColor> ChooseColour(const QColor&) override { return std::nullopt; }
+    void RunShare(const ShareSubject&) override {}
 
     std::string error;
 };

@@ -1,6 +1,7 @@
 // Generation runs on every edit, so the time of one MakeSwf (compiling the
 // open card and writing its movie) is the editor's responsiveness.
 #include "BenchCards.h"
+#include "BenchFolder.h"
 #include "ProcessMemory.h"
 
 #include "editor/generation/ClockRandomSource.h"
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -25,20 +25,10 @@ using benchcards::AddPicture;
 
 const std::filesystem::path TemplateFolder = std::filesystem::path(JOYVANE_DATA_DIR) / "template";
 
-// A working folder of its own for one benchmark, removed afterwards.
-class BenchFolder {
+// A working folder of this program's own for one benchmark.
+class BenchFolder : public benchcards::BenchFolder {
 public:
-    BenchFolder()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("joyvane-generation-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(m_path); }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    BenchFolder() : benchcards::BenchFolder("joyvane-generation-bench") {}
 };
 
 // The writer's font system (FreeType and the system's font database) comes

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,14 +41,16 @@ bool IsOwnFolder(const std::filesystem::path& path) {
 
 } // namespace
 
-PrivateFolder::PrivateFolder(std::string_view prefix) {
-    const std::filesystem::path temporaryFolder = common::TempFolderPath();
-    RemoveStale(temporaryFolder, prefix);
+PrivateFolder::PrivateFolder(std::string_view prefix)
+    : PrivateFolder(prefix, common::TempFolderPath()) {}
+
+PrivateFolder::PrivateFolder(std::string_view prefix, const std::filesystem::path& parent) {
+    RemoveStale(parent, prefix);
     std::string pattern =
-        (temporaryFolder / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-XXXXXX"))
-            .string();
+        (parent / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder in " + temporaryFolder.string());
+        throw std::runtime_error("cannot make a temporary folder in " + parent.string() + ": " +
+                                 std::strerror(errno));
     m_path = pattern;
 }
 

@@ -16,6 +16,8 @@ public:
     // `prefix` names the program or command, as in "joyvane-compile". Throws
     // std::runtime_error when no folder can be made.
     explicit PrivateFolder(std::string_view prefix);
+    // The same inside `parent`, for work that must end in a rename there.
+    PrivateFolder(std::string_view prefix, const std::filesystem::path& parent);
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;

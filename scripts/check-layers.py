@@ -28,8 +28,13 @@ FORBIDDEN_INSIDE = {
 # Inside the editor, the layers below the windows never reach up to them:
 # the card's document, its generation and the editing core stand on their
 # own, so that tests and joyvane-cli use them without a window.
-BELOW_THE_WINDOWS = ("editor/document/", "editor/generation/", "editor/editing/")
+BELOW_THE_WINDOWS = ("editor/document/", "editor/generation/", "editor/editing/",
+                     "editor/export/")
 WINDOWS = ("editor/app/", "editor/cli/")
+# Sharing runs headless and off the window's thread, so it stays clear of
+# every widget: the player widget and the widgets both programs share.
+WIDGET_FREE = ("editor/export/",)
+WIDGETS = ("viewer/widget/", "common/widgets/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -56,6 +61,9 @@ def violations(root):
                 elif (str(path.relative_to(root)).startswith(BELOW_THE_WINDOWS)
                       and target.startswith(WINDOWS)):
                     yield f"{where}: the editor's lower layers may not include {target}"
+                elif (str(path.relative_to(root)).startswith(WIDGET_FREE)
+                      and target.startswith(WIDGETS)):
+                    yield f"{where}: sharing may not include the widgets of {target}"
 
 
 def main():

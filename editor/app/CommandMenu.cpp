@@ -17,7 +17,7 @@ CommandMenu::CommandMenu(const EditorActions& actions, const RecentFiles& recent
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
     for (const char* name : {"FileCloseAct", "FileSaveAct", "FileSaveAsAct", "FileExportAsSwfAct",
-                             "FileSetAsScreenSaverAct"})
+                             "FileSetAsScreenSaverAct", "FileShareAct"})
         file->addAction(m_actions.Action(name));
     file->addSeparator();
     for (const char* name : {"FileSwfToExeAct", "FileExeToSwfAct"})

@@ -3,6 +3,7 @@
 #include "editor/app/dialogs/AboutForm.h"
 #include "editor/app/dialogs/ExeToSwfForm.h"
 #include "editor/app/dialogs/GuideForm.h"
+#include "editor/app/dialogs/ShareForm.h"
 #include "editor/app/dialogs/SwfToExeForm.h"
 
 #include <QColorDialog>
@@ -52,6 +53,11 @@ std::optional<int> DialogAsker::ChooseTemplate() {
     if (m_guide->exec() != QDialog::Accepted)
         return std::nullopt;
     return m_guide->TemplateIndex();
+}
+
+void DialogAsker::RunShare(const ShareSubject& subject) {
+    TShareForm form(subject, m_parent);
+    form.exec();
 }
 
 void DialogAsker::RunConversion(Conversion conversion, const QString& source,

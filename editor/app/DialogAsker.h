@@ -26,6 +26,7 @@ public:
                        const QString& target) override;
     void ShowAbout() override;
     std::optional<QColor> ChooseColour(const QColor& current) override;
+    void RunShare(const ShareSubject& subject) override;
 
 private:
     QWidget* m_parent;

@@ -37,6 +37,7 @@ constexpr ActionSpec kActions[] = {
      Availability::Ready},
     {"FileSetAsScreenSaverAct", "File", "Set as Screen Saver", "", ActionGroup::Editing,
      Availability::Ready},
+    {"FileShareAct", "File", "Share...", "", ActionGroup::Editing, Availability::Ready},
     {"FileSwfToExeAct", "File", "Convert SWF to EXE...", "", ActionGroup::None,
      Availability::Ready},
     {"FileExeToSwfAct", "File", "Convert EXE to SWF...", "", ActionGroup::None,

@@ -5,6 +5,7 @@
 #include "editor/app/PreviewController.h"
 #include "editor/app/RecentFiles.h"
 #include "editor/app/UserAsker.h"
+#include "editor/export/CardGlyphCoverage.h"
 #include "editor/packaging/ScreenSaverFile.h"
 #include "viewer/widget/MovieWidget.h"
 
@@ -178,6 +179,25 @@ void FileCommands::FileExportAsSwfActExecute() {
     Attempt([&] {
         m_session.Export(movie);
         m_preview.ReloadAfterGeneration(movie);
+    });
+}
+
+// The movie is written afresh for the share, so it is the card as it stands
+// now, and apart from the working movie that the preview reloads.
+void FileCommands::FileShareActExecute() {
+    if (!m_session.HasCard())
+        return;
+    Attempt([&] {
+        CardDocument& document = m_session.Document();
+        ShareSubject subject{.movie = m_session.WorkingFolder() / "Shared.swf",
+                             .name = document.BasePath().filename().string(),
+                             .loops = document.Movie().IsLooping(),
+                             .stage = QSize(document.Movie().Width(), document.Movie().Height()),
+                             .coverage = {}};
+        for (const std::string& line : CoverageLines(CardGlyphCoverage(document)))
+            subject.coverage << QString::fromStdString(line);
+        m_session.Export(subject.movie);
+        m_asker.RunShare(subject);
     });
 }
 

@@ -51,6 +51,7 @@ public:
     void FileExportAsSwfActExecute();
     void FileSwfToExeActExecute();
     void FileExeToSwfActExecute();
+    void FileShareActExecute();
     void FileSetAsScreenSaverActExecute();
     void HelpContentsActExecute();
     // Opens the makers' web site in the desktop's browser.

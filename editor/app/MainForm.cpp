@@ -226,6 +226,7 @@ void TMainForm::ConnectActions() {
         {"FileSaveAsAct", [commands] { commands->FileSaveAsActExecute(); }},
         {"FileExportAsSwfAct", [commands] { commands->FileExportAsSwfActExecute(); }},
         {"FileSetAsScreenSaverAct", [commands] { commands->FileSetAsScreenSaverActExecute(); }},
+        {"FileShareAct", [commands] { commands->FileShareActExecute(); }},
         {"FileSwfToExeAct", [commands] { commands->FileSwfToExeActExecute(); }},
         {"FileExeToSwfAct", [commands] { commands->FileExeToSwfActExecute(); }},
         {"FileExitAct", [this] { close(); }},

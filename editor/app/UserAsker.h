@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/app/dialogs/ShareSubject.h"
+
 #include <QColor>
 #include <QString>
 
@@ -38,6 +40,8 @@ public:
     virtual void ShowAbout() = 0;
     // A colour picked starting from `current`, or nullopt when cancelled.
     virtual std::optional<QColor> ChooseColour(const QColor& current) = 0;
+    // The Share dialog, which shares the card's movie and tells how it went.
+    virtual void RunShare(const ShareSubject& subject) = 0;
 };
 
 } // namespace joyvane

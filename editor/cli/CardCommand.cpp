@@ -9,6 +9,7 @@
 #include "editor/cli/GenerationWarnings.h"
 
 #include "common/RunningProgram.h"
+#include "editor/export/CardGlyphCoverage.h"
 
 #include <charconv>
 #include <functional>
@@ -36,6 +37,7 @@ constexpr std::string_view kUsage =
     "  delete CARD.jvd OBJECT\n"
     "  reorder CARD.jvd OBJECT --up|--down\n"
     "  stage CARD.jvd [--size WxH] [--rate FPS] [--loop on|off] [--background RRGGBB]\n"
+    "  check CARD.jvd                      characters of texts that their fonts cannot draw\n"
     "Frames count from 0, as in the card file; colours are RRGGBB in hexadecimal.\n";
 
 struct UsageError : std::runtime_error {
@@ -267,8 +269,30 @@ int RunNew(CommandContext& context, const CardArguments& arguments) {
     return ExitSuccess;
 }
 
+// Lists each character a text's font lacks with the font that draws it;
+// fails when a character has no font at all, since the card would show an
+// empty box there.
+int RunCheck(CommandContext& context, const CardArguments& arguments) {
+    NeedWords(arguments, 1);
+    EditedCard card(arguments.words[0]);
+    const auto coverage = joyvane::CardGlyphCoverage(card.Document());
+    for (const std::string& line : joyvane::CoverageLines(coverage)) {
+        context.out << line << "\n";
+    }
+    if (coverage.empty()) {
+        context.out << "every character of the texts is in its font\n";
+    }
+    return joyvane::HasUndrawableCharacters(coverage) ? ExitFailure : ExitSuccess;
+}
+
 int RunSubcommand(CommandContext& context, const std::string& name,
                   const std::vector<std::string>& rest) {
+    if (name == "check") {
+        const std::optional<CardArguments> arguments = ParseCardArguments(rest, {}, {});
+        if (!arguments)
+            throw UsageError("check takes only the card");
+        return RunCheck(context, *arguments);
+    }
     if (name == "new") {
         const std::optional<CardArguments> arguments = ParseCardArguments(rest, {"--template"}, {});
         if (!arguments)

@@ -13,6 +13,8 @@ int RunProbe(CommandContext& context);
 int RunRegister(CommandContext& context);
 int RunUnregister(CommandContext& context);
 int RunCard(CommandContext& context);
+int RunShare(CommandContext& context);
+int RunMerge(CommandContext& context);
 
 namespace {
 
@@ -28,8 +30,12 @@ constexpr Command Table[] = {
      RunProbe},
     {"card", "SUBCOMMAND CARD.jvd ...",
      "make and edit cards: new, list, add-text, add-picture, add-sound, set, move, rename, "
-     "delete, reorder, stage",
+     "delete, reorder, stage, check",
      RunCard},
+    {"share", "CARD.jvd|MOVIE.swf -o FOLDER [--mp4] [--gif] [--png] [--html] [--size WxH]",
+     "share a card as a video, an animated GIF, pictures and a web page", RunShare},
+    {"merge", "CARD.jvd PEOPLE.csv -o FOLDER [--swf] [--exe] [--mp4] [--gif] [--html] [-j N]",
+     "one card for each row of a list, its texts' {column} placeholders filled in", RunMerge},
     {"register", "", "register the writer library beside the program for this user", RunRegister},
     {"unregister", "", "remove the writer library's registration", RunUnregister},
 };

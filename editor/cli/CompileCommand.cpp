@@ -15,6 +15,7 @@
 #include "common/StageProbe.h"
 #include "editor/document/CardDocument.h"
 #include "editor/document/FileReplacement.h"
+#include "editor/export/CardGlyphCoverage.h"
 
 #include "viewer/swf/Header.h"
 
@@ -54,11 +55,14 @@ swf::Header ReadStagedHeader(const std::filesystem::path& movieFile) {
 
 // The target is checked before anything is written; the movie replaces an
 // older one only once it is written whole.
-swf::Header Compile(const FileArguments& arguments, joyvane::HeadlessHost& host) {
+swf::Header Compile(const FileArguments& arguments, joyvane::HeadlessHost& host,
+                    std::ostream& error) {
     common::PrivateFolder workingFolder("joyvane-compile");
     joyvane::CardDocument document(workingFolder.Path());
     document.Open(arguments.input);
     CheckMovieTarget(arguments.output, arguments.input, document.MediaFiles());
+    PrintCoverageWarnings(joyvane::CoverageLines(joyvane::CardGlyphCoverage(document)), "compile",
+                          error);
     joyvane::ClockRandomSource random;
     joyvane::TFlashCard driver(document, std::make_unique<joyvane::QuillotPool>(), random, host);
     swf::Header header;
@@ -87,7 +91,7 @@ int RunCompile(CommandContext& context) {
     joyvane::HeadlessHost host;
     swf::Header header;
     try {
-        header = Compile(*arguments, host);
+        header = Compile(*arguments, host, context.error);
     } catch (const std::exception& error) {
         context.error << "joyvane-cli compile: " << arguments->input.string() << ": "
                       << error.what() << "\n";

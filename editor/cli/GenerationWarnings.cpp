@@ -14,4 +14,10 @@ void PrintGenerationWarnings(const joyvane::HeadlessHost& host, std::string_view
               << ": " << report.message << " " << report.reason << "\n";
 }
 
+void PrintCoverageWarnings(const std::vector<std::string>& lines, std::string_view command,
+                           std::ostream& error) {
+    for (const std::string& line : lines)
+        error << "joyvane-cli " << command << ": warning: " << line << "\n";
+}
+
 } // namespace cli

@@ -3,17 +3,17 @@
 // plays from its first frame for that many frame times, actions included.
 #include "editor/cli/Command.h"
 
-#include "viewer/player/Player.h"
-#include "viewer/render/FrameRenderer.h"
+#include "editor/cli/GuiApplication.h"
+#include "editor/cli/SizeArguments.h"
+#include "editor/document/FileReplacement.h"
+#include "editor/export/MoviePlayback.h"
+#include "editor/export/PngFile.h"
+
 #include "viewer/swf/ReadError.h"
 #include "viewer/swf/ReadLimits.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -27,8 +27,6 @@ constexpr std::string_view kUsage =
     "  --frame N   the frame reached after N frame times from the start (default 0)\n"
     "  --all       every frame of the movie; OUT is a folder for frame_NNNNN.png files\n"
     "  --size WxH  the picture size in pixels (default: the stage size)\n";
-constexpr double kTwipsPerPixel = 20.0;
-constexpr int kMaxEdge = 8192;
 
 struct RenderArguments {
     std::filesystem::path movie;
@@ -37,29 +35,6 @@ struct RenderArguments {
     bool all = false;
     std::optional<QSize> size;
 };
-
-std::optional<size_t> ParseCount(const std::string& text) {
-    size_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<QSize> ParseSize(const std::string& text) {
-    const size_t cross = text.find('x');
-    if (cross == std::string::npos) {
-        return std::nullopt;
-    }
-    auto width = ParseCount(text.substr(0, cross));
-    auto height = ParseCount(text.substr(cross + 1));
-    if (!width || !height || *width == 0 || *height == 0 || *width > kMaxEdge ||
-        *height > kMaxEdge) {
-        return std::nullopt;
-    }
-    return QSize(int(*width), int(*height));
-}
 
 // Returns the parsed arguments or a message saying what is wrong.
 std::optional<RenderArguments> Parse(const std::vector<std::string>& arguments,
@@ -81,9 +56,9 @@ std::optional<RenderArguments> Parse(const std::vector<std::string>& arguments,
             parsed.frame = *frame;
             frameGiven = true;
         } else if (argument == "--size" && hasValue) {
-            parsed.size = ParseSize(arguments[++index]);
+            parsed.size = ParseSize(arguments[++index], kMaxRenderEdge);
             if (!parsed.size) {
-                problem = "--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxEdge);
+                problem = "--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxRenderEdge);
                 return std::nullopt;
             }
         } else if (argument == "-o" && hasValue) {
@@ -106,68 +81,39 @@ std::optional<RenderArguments> Parse(const std::vector<std::string>& arguments,
     return parsed;
 }
 
-QSize StageSize(const player::Player& player) {
-    const swf::Rect& stage = player.Movie().header.frameRect;
-    const int width = int(std::ceil((stage.xmax - stage.xmin) / kTwipsPerPixel));
-    const int height = int(std::ceil((stage.ymax - stage.ymin) / kTwipsPerPixel));
-    return QSize(std::clamp(width, 1, kMaxEdge), std::clamp(height, 1, kMaxEdge));
-}
-
 // Written whole or not at all, and only over a regular file.
 void SavePng(const QImage& image, const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
         throw std::runtime_error(path.string() + " exists and is not a regular file");
     }
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        throw std::runtime_error("cannot write " + path.string() + ": " +
-                                 file.errorString().toStdString());
-    }
-}
-
-std::filesystem::path FramePath(const std::filesystem::path& folder, size_t frame) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05zu.png", frame);
-    return folder / name;
+    joyvane::FileReplacement replacement(path, [&](const std::filesystem::path& temporary) {
+        joyvane::WritePngFile(image, temporary);
+    });
+    replacement.Commit();
 }
 
 // Renders and returns what the movie could not show, which the picture lacks.
 player::ProblemLog RenderFrames(const RenderArguments& arguments, std::ostream& out) {
-    player::Player player(swf::IndexMovieFile(arguments.movie));
-    render::FrameRenderer renderer(player);
-    const QSize size = arguments.size.value_or(StageSize(player));
+    joyvane::MoviePlayback playback(arguments.movie, joyvane::OfflineSound::Silent);
+    const QSize size = arguments.size.value_or(playback.StageSize());
     if (!arguments.all) {
         for (size_t tick = 0; tick < arguments.frame; ++tick) {
-            player.Tick();
+            playback.Advance();
         }
-        SavePng(renderer.RenderImage(size), arguments.output);
-        out << "frame " << player.CurrentFrame() << " written to " << arguments.output.string()
+        SavePng(playback.Render(size), arguments.output);
+        out << "frame " << playback.CurrentFrame() << " written to " << arguments.output.string()
             << "\n";
-        return player.Problems();
+        return playback.Problems();
     }
     std::filesystem::create_directories(arguments.output);
-    for (size_t tick = 0; tick < player.FrameCount(); ++tick) {
-        if (tick > 0) {
-            player.Tick();
-        }
-        SavePng(renderer.RenderImage(size), FramePath(arguments.output, tick));
-    }
-    out << player.FrameCount() << " frame(s) written to " << arguments.output.string() << "\n";
-    return player.Problems();
-}
-
-// Text in edit fields needs the font database of a GUI application; the
-// offscreen platform gives one without a display.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) {
-        return;
-    }
-    static int argumentCount = 1;
-    static char name[] = "joyvane-cli";
-    static char* arguments[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argumentCount, arguments);
+    joyvane::PlayOnceThrough(playback, size,
+                             [&](size_t frame, const QImage& picture, std::span<const int16_t>) {
+                                 SavePng(picture, arguments.output / joyvane::FramePngName(frame));
+                                 return true;
+                             });
+    out << playback.FrameCount() << " frame(s) written to " << arguments.output.string() << "\n";
+    return playback.Problems();
 }
 
 } // namespace

@@ -30,6 +30,9 @@ class LayerCheck(unittest.TestCase):
             ("editor/generation/A.cpp", "writer/com/automation/Variant.h"),
             ("editor/editing/A.cpp", "editor/app/MainForm.h"),
             ("editor/document/A.cpp", "editor/cli/Command.h"),
+            ("editor/export/A.cpp", "editor/app/MainForm.h"),
+            ("editor/export/A.cpp", "viewer/widget/MovieWidget.h"),
+            ("editor/export/A.cpp", "common/widgets/FrameSlider.h"),
         ]
         for source, target in cases:
             with self.subTest(source=source, target=target), \

@@ -74,18 +74,35 @@ FontRasterizer::NamedFace& FontRasterizer::FaceNamed(const std::string& faceName
     return found->second;
 }
 
+FreeTypeFace* FontRasterizer::CoveringFace(const NamedFace& named, const std::string& faceName,
+                                           char32_t character) {
+    if (named.face == nullptr || named.face->HasCharacter(character)) {
+        return named.face;
+    }
+    FreeTypeFace* covering = OpenFace(m_resolver.ResolveCovering(faceName, character));
+    return covering != nullptr && covering->HasCharacter(character) ? covering : nullptr;
+}
+
+// A character no font has is drawn as the named face's replacement glyph.
 CharacterOutline FontRasterizer::Load(const NamedFace& named, const std::string& faceName,
                                       char32_t character) {
     if (named.face == nullptr) {
         return {};
     }
-    if (!named.face->HasCharacter(character)) {
-        FreeTypeFace* covering = OpenFace(m_resolver.ResolveCovering(faceName, character));
-        if (covering != nullptr && covering->HasCharacter(character)) {
-            return covering->Outline(character);
-        }
+    FreeTypeFace* covering = CoveringFace(named, faceName, character);
+    return (covering != nullptr ? covering : named.face)->Outline(character);
+}
+
+FontRasterizer::Drawer FontRasterizer::DrawnBy(const std::string& faceName, char32_t character,
+                                               std::string& family) {
+    const NamedFace& named = FaceNamed(faceName);
+    const FreeTypeFace* covering = CoveringFace(named, faceName, character);
+    if (covering == nullptr) {
+        family.clear();
+        return Drawer::Nothing;
     }
-    return named.face->Outline(character);
+    family = covering->FamilyName();
+    return covering == named.face ? Drawer::NamedFace : Drawer::Fallback;
 }
 
 FreeTypeFace* FontRasterizer::OpenFace(const std::optional<FaceLocation>& location) {

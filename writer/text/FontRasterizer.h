@@ -44,6 +44,11 @@ public:
     // call (the kept strings are let go when there are many) or ClearCache.
     const GlyphOutline& StringOutline(const std::string& faceName, const std::string& text,
                                       OutlineDetail detail);
+    // Who draws the character in a text of the named face: the face itself,
+    // another installed font that has it (with that font's family), or
+    // nothing, when no installed font has it. Outline draws it the same way.
+    enum class Drawer { NamedFace, Fallback, Nothing };
+    Drawer DrawnBy(const std::string& faceName, char32_t character, std::string& family);
     // Closes every face and forgets every outline.
     void ClearCache();
 
@@ -55,6 +60,10 @@ private:
 
     NamedFace& FaceNamed(const std::string& faceName);
     CharacterOutline Load(const NamedFace& named, const std::string& faceName, char32_t character);
+    // The face that has the character: the named one, else the best
+    // installed font that has it; none when no font has it.
+    FreeTypeFace* CoveringFace(const NamedFace& named, const std::string& faceName,
+                               char32_t character);
     FreeTypeFace* OpenFace(const std::optional<FaceLocation>& location);
 
     FT_LibraryRec_* m_library = nullptr;

@@ -28,6 +28,10 @@ bool FreeTypeFace::HasCharacter(char32_t character) const {
     return FT_Get_Char_Index(m_face, character) != 0;
 }
 
+std::string FreeTypeFace::FamilyName() const {
+    return m_face->family_name != nullptr ? m_face->family_name : std::string();
+}
+
 CharacterOutline FreeTypeFace::Outline(char32_t character) const {
     CharacterOutline outline;
     const FT_UInt glyphIndex = FT_Get_Char_Index(m_face, character);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "writer/text/CharacterOutline.h"
 #include "writer/text/FaceResolver.h"
@@ -26,6 +27,8 @@ public:
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;
 
     bool HasCharacter(char32_t character) const;
+    // The family the face belongs to, as its file names it ("DejaVu Sans").
+    std::string FamilyName() const;
     // The unhinted outline and the advance width of the character (the
     // face's replacement glyph when it lacks the character).
     CharacterOutline Outline(char32_t character) const;

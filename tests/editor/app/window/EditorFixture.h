@@ -46,6 +46,7 @@ public:
     }
     void ShowAbout() override { ++aboutShown; }
     std::optional<QColor> ChooseColour(const QColor& current) override;
+    void RunShare(const joyvane::ShareSubject& subject) override { shares.push_back(subject); }
 
     // With answerEverything, a question with no answer queued gets one of
     // these instead of failing the test: the file names below, "Discard"
@@ -68,6 +69,7 @@ public:
     QStringList errors;
     std::vector<ConversionCall> conversions;
     int aboutShown = 0;
+    std::vector<joyvane::ShareSubject> shares;
 };
 
 // A saved card made from a template of the program (its media files beside

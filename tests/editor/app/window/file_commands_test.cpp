@@ -113,6 +113,22 @@ TEST_F(EditorTest, ConversionsOfferTheTargetBesideTheSource) {
     EXPECT_EQ(m_asker.conversions[1].target, Text(m_scratch / "card.swf"));
 }
 
+// Share hands the dialog a movie written from the card as it stands, with
+// the card's name, stage and loop.
+TEST_F(EditorTest, ShareOffersTheCardsOwnMovie) {
+    const std::filesystem::path card =
+        MakeCard(m_scratch.Path(), "party.jvd", "normal.jvd", {300, 200});
+    Start(Text(card));
+    Action("FileShareAct")->trigger();
+    ASSERT_EQ(m_asker.shares.size(), 1u) << m_asker.errors.join('\n').toStdString();
+    const joyvane::ShareSubject& subject = m_asker.shares[0];
+    EXPECT_EQ(subject.name, "party");
+    EXPECT_EQ(subject.stage, QSize(300, 200));
+    EXPECT_TRUE(subject.loops);
+    EXPECT_TRUE(subject.coverage.isEmpty());
+    EXPECT_EQ(ReadFile(subject.movie).substr(0, 3), "FWS");
+}
+
 TEST_F(EditorTest, ScreenSaverIsBuiltInTheUserDataFolder) {
     Start(QString());
     Action("FileSetAsScreenSaverAct")->trigger();

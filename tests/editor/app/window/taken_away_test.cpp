@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "InsertPictureAct", "InsertSoundAct"}},
                     TakenAwayCase{TakenAway::WorkingFolder,
                                   {"FileNewAct", "FileOpenAct", "FileSaveAct", "FileSaveAsAct",
-                                   "FileSetAsScreenSaverAct"}}));
+                                   "FileSetAsScreenSaverAct", "FileShareAct"}}));
 
 } // namespace
 } // namespace editortest
