@@ -21,9 +21,11 @@ namespace joyvane {
 namespace {
 
 constexpr int kJpegQuality = 75;
-// Qt refuses to decode a picture that would take more memory than this. The
-// largest picture read, kMaxPicturePixels, takes a quarter of it.
-constexpr int kDecodingLimitMegabytes = 256;
+// Qt refuses to decode a picture that would take more memory than this: the
+// largest picture read, kMaxPicturePixels, at 8 bytes a pixel for the
+// 16-bit colours of a PNG. With the copies made on the way to the JPEG an
+// import stays well within 512 MB.
+constexpr int kDecodingLimitMegabytes = 128;
 // Qt's names of the formats a card takes pictures from.
 constexpr std::array<std::string_view, 5> kReadFormats = {"bmp", "jpeg", "png", "gif", "webp"};
 
@@ -109,6 +111,11 @@ PictureSize ImportPicture(const std::filesystem::path& source, const std::filesy
     if (!reader.read(&image))
         Refuse(source,
                "the " + name + " picture is damaged (" + reader.errorString().toStdString() + ").");
+    // A header may claim another size than the picture's data has (a GIF's
+    // screen and its frames): what was decoded is held to the same rule.
+    const QSize decodedCardSize = CardSize(source, image.size(), fit);
+    if (decodedCardSize != image.size())
+        image = image.scaled(decodedCardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     WriteFileAtomically(target, EncodeJpeg(OnWhite(image), kJpegQuality), Durability::Unflushed);
     return {image.width(), image.height()};
 }

@@ -135,6 +135,19 @@ TEST_F(PictureImportTest, UnusablePicturesAreRefusedWithTheReason) {
         {"bitmap claiming 65000 x 65000, to fit",
          [&](auto& f) { return WriteClaimedSize(f, huge, "bmp"); }, PictureFit::ScaleDown,
          "header cannot be read"},
+        {"GIF whose frames outgrow the screen its header states",
+         [](auto& f) {
+             // An 8 x 6 screen; the frame's rows run on to 8198.
+             const std::vector<std::uint8_t> gif = {
+                 'G',  'I',  'F',  '8',  '9',  'a',  0x08, 0x00, 0x06, 0x20, 0x81,
+                 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x6c, 0xff, 0x00, 0x00, 0x00,
+                 0x00, 0x00, 0x00, ',',  0xa9, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06,
+                 0x00, 0x00, 0x02, 0x1c, 0x04, 0x08, 0x10, 0x20, 0x05, 0x00, ';'};
+             std::ofstream(f, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(gif.data()), std::streamsize(gif.size()));
+             return f;
+         },
+         PictureFit::Refuse, "The picture width>800 or height>600! (It has 8 x 8198 pixels.)"},
         {"progressive JPEG of 5000 scans",
          [](auto& f) { return mediatest::WriteManyScanJpeg(f, 5000); }, PictureFit::ScaleDown,
          "more than 64 scans"},
