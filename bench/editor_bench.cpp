@@ -42,6 +42,7 @@ public:
     std::optional<int> ChooseTemplate() override { return std::nullopt; }
     void RunConversion(Conversion, const QString&, const QString&) override {}
     void ShowAbout() override {}
+    std::optional<QColor> ChooseColour(const QColor&) override { return std::nullopt; }
 
     std::string error;
 };

@@ -5,6 +5,7 @@
 #include "editor/app/dialogs/GuideForm.h"
 #include "editor/app/dialogs/SwfToExeForm.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -64,6 +65,11 @@ void DialogAsker::RunConversion(Conversion conversion, const QString& source,
         form.SetPaths(source, target);
         form.exec();
     }
+}
+
+std::optional<QColor> DialogAsker::ChooseColour(const QColor& current) {
+    const QColor chosen = QColorDialog::getColor(current, m_parent);
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
 void DialogAsker::ShowAbout() {

@@ -25,6 +25,7 @@ public:
     void RunConversion(Conversion conversion, const QString& source,
                        const QString& target) override;
     void ShowAbout() override;
+    std::optional<QColor> ChooseColour(const QColor& current) override;
 
 private:
     QWidget* m_parent;

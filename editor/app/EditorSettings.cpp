@@ -7,6 +7,7 @@ namespace joyvane {
 namespace {
 
 constexpr char kCommonGroup[] = "Software/Velmora/Joyvane/Common";
+constexpr char kFonts[] = "Software/Velmora/Common/Fonts";
 constexpr char kLastOpenDir[] = "Software/Velmora/Joyvane/Common/LastOpenDir";
 constexpr char kRecentFiles[] = "Software/Velmora/Joyvane/Recent/Files";
 constexpr char kWindowGeometry[] = "Software/Velmora/Joyvane/Window/Geometry";
@@ -39,6 +40,15 @@ void EditorSettings::WriteLastOpenDir(const QString& folder) {
 
 QStringList EditorSettings::RecentFiles() {
     return m_settings.value(QLatin1String(kRecentFiles)).toStringList();
+}
+
+QStringList EditorSettings::Fonts() {
+    return m_settings.value(QLatin1String(kFonts)).toStringList();
+}
+
+void EditorSettings::WriteFonts(const QStringList& fonts) {
+    m_settings.setValue(QLatin1String(kFonts), fonts);
+    m_settings.sync();
 }
 
 void EditorSettings::WriteRecentFiles(const QStringList& files) {

@@ -24,6 +24,11 @@ public:
     QStringList RecentFiles();
     void WriteRecentFiles(const QStringList& files);
 
+    // The fonts the text pane offers, kept from the first time they were
+    // listed, so that the list is made once per user.
+    QStringList Fonts();
+    void WriteFonts(const QStringList& fonts);
+
     QByteArray WindowGeometry();
     void WriteWindowGeometry(const QByteArray& geometry);
 

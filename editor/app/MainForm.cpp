@@ -7,6 +7,8 @@
 #include "editor/app/EditorActions.h"
 #include "editor/app/EditorHost.h"
 #include "editor/app/EditorSettings.h"
+#include "editor/app/ObjListForm.h"
+#include "editor/app/PaneStack.h"
 #include "editor/app/PictureButton.h"
 #include "editor/app/PreviewController.h"
 #include "editor/app/PreviewMenu.h"
@@ -118,6 +120,14 @@ void TMainForm::CreateAreas(const EditorFolders& folders) {
     connect(m_fileCommands, &FileCommands::RecentFilesChanged, m_commandMenu,
             &CommandMenu::RefreshRecentFiles);
     m_titleBand->SetCommandMenu(m_commandMenu);
+    m_objList = new TObjListForm(
+        *m_session, *m_asker, [this] { return m_movie->CurrentFrame(); }, m_panelObj);
+    m_panes = new PaneStack(*m_settings, *m_asker, m_panelLeft);
+    m_panelObj->setLayout(new QVBoxLayout);
+    m_panelObj->layout()->setContentsMargins(0, 0, 0, 0);
+    m_panelObj->layout()->addWidget(m_objList);
+    connect(m_objList, &TObjListForm::JumpRequested, this,
+            Reporting([this](int frame) { m_movie->GotoFrame(frame); }));
     m_popupMenu = new PreviewMenu(*m_actions, m_commandMenu, this);
     m_popupMenu->AttachTo(m_panelMain);
 }
@@ -231,6 +241,9 @@ void TMainForm::ConnectActions() {
         {"HelpAboutAct", [this] { m_asker->ShowAbout(); }},
         {"EditUndoAct", [this] { m_session->Editor().History().undo(); }},
         {"EditRedoAct", [this] { m_session->Editor().History().redo(); }},
+        {"InsertTextAct", [this] { m_objList->InsertText(); }},
+        {"InsertPictureAct", [this] { m_objList->InsertPicture(); }},
+        {"InsertSoundAct", [this] { m_objList->InsertSound(); }},
     };
     for (const auto& [name, handler] : handlers)
         connect(m_actions->Action(name), &QAction::triggered, this, Reporting(handler));
@@ -245,6 +258,8 @@ void TMainForm::ConnectActions() {
 // its history drives Undo and Redo.
 void TMainForm::BindCardEditor() {
     CardEditor& editor = m_session->Editor();
+    m_objList->Bind(editor);
+    m_panes->Bind(editor);
     // The loop setting is the card's: the preview and the buttons follow it,
     // after the Loop command as after its undo.
     connect(&editor, &CardEditor::CardChanged, this, Reporting([this](MovieChange movie) {
@@ -274,6 +289,7 @@ void TMainForm::ApplyState(EditorState state) {
         for (const char* name : {"EditUndoAct", "EditRedoAct"})
             m_actions->Action(name)->setEnabled(false);
     m_panelObj->setVisible(state == EditorState::Card);
+    m_panes->setVisible(state == EditorState::Card);
     ShowLoop(m_preview->LoopFlag());
 }
 
@@ -389,9 +405,12 @@ void TMainForm::changeEvent(QEvent* event) {
     }
 }
 
+// The panes fill the left panel above the object list.
 void TMainForm::PlacePanelObj() {
     m_panelObj->move(kPanelObjLeft,
                      height() - TitleBand::kHeight - kPanelObjSize.height() - kPanelObjBottomGap);
+    if (m_panes)
+        m_panes->setGeometry(0, 0, kPanelLeftWidth, m_panelObj->y());
 }
 
 // Resizing the window resizes the card's stage to the preview panel. A window

@@ -30,6 +30,8 @@ class PreviewController;
 class PreviewMenu;
 class RecentFiles;
 class StageDrag;
+class PaneStack;
+class TObjListForm;
 class TitleBand;
 class UserAsker;
 
@@ -59,6 +61,8 @@ public:
     EditorActions& Actions() { return *m_actions; }
     widget::MovieWidget& Movie() { return *m_movie; }
     Autosave& AutosaveOfCard() { return *m_autosave; }
+    TObjListForm& ObjectList() { return *m_objList; }
+    PaneStack& Panes() { return *m_panes; }
     bool IsFullScreen() const { return m_fullScreen; }
 
     // Makes the movie of the edits made since the last one now, rather than
@@ -116,6 +120,8 @@ private:
     PreviewController* m_preview = nullptr;
     FileCommands* m_fileCommands = nullptr;
     StageDrag* m_stageDrag = nullptr;
+    TObjListForm* m_objList = nullptr;
+    PaneStack* m_panes = nullptr;
     Autosave* m_autosave = nullptr;
     CommandMenu* m_commandMenu = nullptr;
     PreviewMenu* m_popupMenu = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
     virtual void RunConversion(Conversion conversion, const QString& source,
                                const QString& target) = 0;
     virtual void ShowAbout() = 0;
+    // A colour picked starting from `current`, or nullopt when cancelled.
+    virtual std::optional<QColor> ChooseColour(const QColor& current) = 0;
 };
 
 } // namespace joyvane

@@ -211,9 +211,21 @@ void CardEditor::DeleteObject(int index) {
         SetCurrentObject(*m_currentObject - 1);
 }
 
+// Objects are found by their names, and a picture's or sound's name is also
+// its media file's, so a name is unique and makes a file name.
+void CardEditor::CheckNewName(int index, const std::string& name) {
+    if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        throw std::runtime_error("An object needs a name, without / or \\.");
+    IXMLObjList& objects = m_document.Movie().Obj();
+    for (int other = 0; other < objects.Count(); ++other)
+        if (other != index && objects.Item(other).ObjName() == name)
+            throw std::runtime_error("Another object is already named \"" + name + "\".");
+}
+
 // A picture or sound keeps its media under its new name; a file that is
 // already there may be another object's, so it is left as it is.
 void CardEditor::RenameObject(int index, const std::string& name) {
+    CheckNewName(index, name);
     const std::string oldName = Object(index).ObjName();
     const ObjectKind kind = KindOf(index);
     std::vector<std::filesystem::path> media;

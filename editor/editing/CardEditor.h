@@ -108,6 +108,7 @@ private:
     std::filesystem::path MediaFileOf(const std::string& name, ObjectKind kind) const;
     int InsertWithMedia(ObjectKind kind, const std::filesystem::path& file, PictureFit fit,
                         const ImportProgress& progress);
+    void CheckNewName(int index, const std::string& name);
     void SetLayer(int index, int listPosition, const QString& label);
 
     CardDocument& m_document;

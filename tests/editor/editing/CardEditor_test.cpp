@@ -193,6 +193,11 @@ TEST_F(CardEditorTest, ARefusedCommandChangesNothing) {
         [&] { Editor().SetObjectField(0, ObjectField::EffectName, std::string("Wobble")); },
         [&] { Editor().SetObjectField(IndexOf("Sound_1"), ObjectField::FontSize, 12); },
         [&] { Editor().DropObject(0, 99); },
+        // A picture's or sound's name is also its media file's: two objects of
+        // one name would share a file, and a name must make a file name.
+        [&] { Editor().RenameObject(IndexOf("Text_2"), "Pic_1"); },
+        [&] { Editor().RenameObject(IndexOf("Pic_1"), ""); },
+        [&] { Editor().RenameObject(IndexOf("Pic_1"), "../Pic_9"); },
     };
     for (const auto& command : refused) {
         EXPECT_THROW(command(), std::runtime_error);

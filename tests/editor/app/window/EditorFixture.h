@@ -45,12 +45,16 @@ public:
         conversions.push_back({conversion, source, target});
     }
     void ShowAbout() override { ++aboutShown; }
+    std::optional<QColor> ChooseColour(const QColor& current) override;
 
     // With answerEverything, a question with no answer queued gets one of
     // these instead of failing the test: the file names below, "Discard"
     // for unsaved edits, No, and the blank template.
     bool answerEverything = false;
     QString anyOpenFileName;
+    // Asked for a picture or a sound, these when set.
+    QString anyPictureFileName;
+    QString anySoundFileName;
     QString anySaveFileName;
 
     std::deque<QString> openFileNames;
@@ -58,6 +62,7 @@ public:
     std::deque<joyvane::SaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<int>> templateChoices;
+    std::deque<std::optional<QColor>> colours;
     int saveChangesAsked = 0;
     QStringList messages;
     QStringList errors;

@@ -27,11 +27,18 @@ template <typename Answer> Answer Next(std::deque<Answer>& answers, const char* 
 
 } // namespace
 
-QString ScriptedAsker::OpenFileName(const QString&, const QString&) {
-    if (answerEverything && openFileNames.empty())
+QString ScriptedAsker::OpenFileName(const QString&, const QString& filter) {
+    if (answerEverything && openFileNames.empty()) {
+        if (filter.contains(QLatin1String("*.jpg")) && !anyPictureFileName.isEmpty())
+            return anyPictureFileName;
+        if (filter.contains(QLatin1String("*.wav")) && !anySoundFileName.isEmpty())
+            return anySoundFileName;
         return anyOpenFileName;
+    }
     return Next(openFileNames, "file to open");
 }
+
+std::optional<QColor> ScriptedAsker::ChooseColour(const QColor&) { return Next(colours, "colour"); }
 
 QString ScriptedAsker::SaveFileName(const QString&, const QString&) {
     if (answerEverything && saveFileNames.empty())

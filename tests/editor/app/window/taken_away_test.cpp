@@ -83,6 +83,13 @@ protected:
             MakeCard(m_scratch / "cards", "party.jvd", "normal.jvd", {390, 320});
         m_asker.answerEverything = true;
         m_asker.anyOpenFileName = Text(card);
+        // The pictures and sounds to insert lie outside the card's folder.
+        const std::filesystem::path templates = std::filesystem::path(JOYVANE_BIN_DIR) / "template";
+        for (const char* media : {"Pic_1.jpg", "Sound_1.wav"})
+            std::filesystem::copy_file(templates / media, m_scratch / media,
+                                       std::filesystem::copy_options::overwrite_existing);
+        m_asker.anyPictureFileName = Text(m_scratch / "Pic_1.jpg");
+        m_asker.anySoundFileName = Text(m_scratch / "Sound_1.wav");
         m_asker.anySaveFileName = Text(m_scratch / "cards" / "other.jvd");
         Start(Text(card));
         switch (what) {
@@ -148,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TakenAwayTest,
     testing::Values(TakenAwayCase{TakenAway::Movie, {"FileSetAsScreenSaverAct"}},
                     TakenAwayCase{TakenAway::CardFolderWriting,
-                                  {"FileSaveAct", "FileSaveAsAct", "FileExportAsSwfAct"}},
+                                  {"FileSaveAct", "FileSaveAsAct", "FileExportAsSwfAct",
+                                   "InsertPictureAct", "InsertSoundAct"}},
                     TakenAwayCase{TakenAway::WorkingFolder,
                                   {"FileNewAct", "FileOpenAct", "FileSaveAct", "FileSaveAsAct",
                                    "FileSetAsScreenSaverAct"}}));
