@@ -46,10 +46,10 @@ SF_VIRTUAL_IO kVirtualFile = {VirtualLength, VirtualSeek, VirtualRead, VirtualWr
 // A wave file's chunk sizes are checked first: libsndfile would quietly
 // take a file whose sizes lie for a shorter sound.
 SoundFileReader::SoundFileReader(const std::filesystem::path& file)
-    : m_path(file), m_file(OpenChosenFile(file, kMaxSoundFileBytes)) {
+    : m_path(file), m_file(OpenChosenFile(file, kMaxSoundFileBytes)), m_sound(nullptr, sf_close) {
     CheckWaveSizes(*m_file);
     SF_INFO info{};
-    m_sound = sf_open_virtual(&kVirtualFile, SFM_READ, &info, this);
+    m_sound.reset(sf_open_virtual(&kVirtualFile, SFM_READ, &info, this));
     if (m_sound == nullptr)
         Refuse(m_readError.empty() ? "it is not a sound the editor reads: WAV, MP3, FLAC or Ogg (" +
                                          std::string(sf_strerror(nullptr)) + ")."
@@ -59,7 +59,7 @@ SoundFileReader::SoundFileReader(const std::filesystem::path& file)
                              [&](const KnownFormat& known) { return known.type == type; })) {
         SF_FORMAT_INFO format{};
         format.format = type;
-        sf_command(m_sound, SFC_GET_FORMAT_INFO, &format, sizeof format);
+        sf_command(m_sound.get(), SFC_GET_FORMAT_INFO, &format, sizeof format);
         Refuse("it is a sound of the kind \"" + std::string(format.name ? format.name : "unknown") +
                "\"; the editor reads WAV, MP3, FLAC and Ogg sounds.");
     }
@@ -69,22 +69,17 @@ SoundFileReader::SoundFileReader(const std::filesystem::path& file)
         m_frames = info.frames;
 }
 
-SoundFileReader::~SoundFileReader() {
-    if (m_sound != nullptr)
-        sf_close(m_sound);
-}
-
 void SoundFileReader::Refuse(const std::string& reason) const {
     throw std::runtime_error(CannotUse(m_path, reason));
 }
 
 std::size_t SoundFileReader::Read(std::span<float> samples) {
     const sf_count_t wanted = sf_count_t(samples.size()) / m_channels;
-    const sf_count_t frames = sf_readf_float(m_sound, samples.data(), wanted);
+    const sf_count_t frames = sf_readf_float(m_sound.get(), samples.data(), wanted);
     if (!m_readError.empty())
         Refuse(m_readError);
-    if (frames < wanted && sf_error(m_sound) != SF_ERR_NO_ERROR)
-        Refuse("the sound is damaged (" + std::string(sf_strerror(m_sound)) + ").");
+    if (frames < wanted && sf_error(m_sound.get()) != SF_ERR_NO_ERROR)
+        Refuse("the sound is damaged (" + std::string(sf_strerror(m_sound.get())) + ").");
     return std::size_t(std::max<sf_count_t>(frames, 0));
 }
 

@@ -20,7 +20,6 @@ namespace joyvane {
 class SoundFileReader {
 public:
     explicit SoundFileReader(const std::filesystem::path& file);
-    ~SoundFileReader();
     SoundFileReader(const SoundFileReader&) = delete;
     SoundFileReader& operator=(const SoundFileReader&) = delete;
 
@@ -47,7 +46,8 @@ private:
     std::unique_ptr<common::ReadOnlyFile> m_file;
     std::int64_t m_position = 0;
     std::string m_readError;
-    sf_private_tag* m_sound = nullptr;
+    // Closed by its deleter, also when the constructor refuses the sound.
+    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> m_sound;
     int m_channels = 0;
     int m_sampleRate = 0;
     std::optional<std::int64_t> m_frames;
