@@ -29,8 +29,10 @@ constexpr std::string_view kUsage =
     "  list CARD.jvd [--json]              the card's objects\n"
     "  add-text CARD.jvd TEXT [--effect NAME] [--start N] [--end N] [--x X] [--y Y]\n"
     "           [--font FACE] [--size PT] [--color RRGGBB]\n"
-    "  add-picture CARD.jvd FILE [--effect NAME] [--start N] [--end N] [--x X] [--y Y]\n"
+    "  add-picture CARD.jvd FILE [--fit] [--effect NAME] [--start N] [--end N] [--x X] [--y Y]\n"
+    "           BMP, JPEG, PNG, GIF or WebP; --fit scales one over 800x600 down to fit\n"
     "  add-sound CARD.jvd FILE [--start N]\n"
+    "           WAV, MP3, FLAC or Ogg, of at most ten minutes\n"
     "  set CARD.jvd OBJECT FIELD VALUE     one field, named as in the card file\n"
     "  move CARD.jvd OBJECT X Y            a text or picture to a place on the stage\n"
     "  rename CARD.jvd OBJECT NEWNAME\n"
@@ -143,10 +145,13 @@ const std::vector<Subcommand>& Subcommands() {
          }},
         {"add-picture",
          {"--effect", "--start", "--end", "--x", "--y"},
-         {},
+         {"--fit"},
          [](EditedCard& card, const CardArguments& arguments, std::ostream& out) {
              NeedWords(arguments, 2);
-             const int object = card.Editor().InsertPicture(arguments.words[1]);
+             const int object = card.Editor().InsertPicture(arguments.words[1],
+                                                            arguments.switches.contains("--fit")
+                                                                ? joyvane::PictureFit::ScaleDown
+                                                                : joyvane::PictureFit::Refuse);
              ApplyPlacing(card.Editor(), object, arguments);
              Added(card, object, out);
          }},

@@ -37,4 +37,10 @@ inline constexpr std::uint64_t kMaxPictureFileBytes = 16u << 20;
 inline constexpr std::uint64_t kMaxPicturePixels = 4096u * 4096u;
 inline constexpr std::uint64_t kMaxSoundFileBytes = 256u << 20;
 
+// Scans of one JPEG picture. Each scan of a progressive picture is decoded
+// over the whole picture, so thousands of them take seconds; pictures from
+// cameras and editors have at most a dozen, and the player engine stops
+// decoding at the same count.
+inline constexpr int kMaxPictureScans = 64;
+
 } // namespace joyvane

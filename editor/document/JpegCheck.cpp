@@ -93,7 +93,7 @@ JpegSize CheckJpeg(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 2 || bytes[0] != kMarkerPrefix || bytes[1] != kStartOfImage)
         Refuse("it is not a JPEG picture");
     std::optional<JpegSize> size;
-    bool scanned = false;
+    int scans = 0;
     std::size_t at = 2;
     for (;;) {
         if (at >= bytes.size())
@@ -127,11 +127,13 @@ JpegSize CheckJpeg(std::span<const std::uint8_t> bytes) {
         } else if (marker == kStartOfScan) {
             if (!size)
                 Refuse("the JPEG picture is damaged (image data before the frame header)");
-            scanned = true;
+            if (++scans > kMaxPictureScans)
+                Refuse("the JPEG picture has more than " + std::to_string(kMaxPictureScans) +
+                       " scans, more than a player decodes");
             at = SkipScanData(bytes, at);
         }
     }
-    if (!scanned)
+    if (scans == 0)
         Refuse("the JPEG picture holds no image data");
     return *size;
 }

@@ -14,7 +14,8 @@ struct JpegSize {
 // The size of the picture in `bytes`, once its markers show a whole JPEG
 // that a movie can carry: a start marker, one frame header of a sequential
 // or progressive Huffman-coded picture with 8-bit samples in one or three
-// components and a size of at most kMaxPicturePixels, at least one scan, and
+// components and a size of at most kMaxPicturePixels, at least one scan and
+// at most kMaxPictureScans, and
 // the end marker, every segment within the bytes. Movies embed the bytes
 // undecoded, so anything else (another format, a damaged or truncated file,
 // a picture too large to show) is refused here: std::runtime_error with a

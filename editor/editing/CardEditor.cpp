@@ -5,7 +5,8 @@
 #include "editor/document/NewObject.h"
 #include "editor/document/UniqueName.h"
 #include "editor/editing/ListOrder.h"
-#include "editor/editing/MediaImport.h"
+#include "editor/editing/PictureImport.h"
+#include "editor/editing/SoundImport.h"
 #include "editor/generation/PictureEffect.h"
 #include "editor/generation/TextEffect.h"
 
@@ -69,15 +70,16 @@ void ApplyPictureRules(TXMLObj object, ObjectField field) {
 // The object's media file made from the file the user chose; a picture
 // takes the size of what it became.
 void ImportMedia(TXMLObj object, ObjectKind kind, const std::filesystem::path& file,
-                 const std::filesystem::path& mediaFile) {
+                 const std::filesystem::path& mediaFile, PictureFit fit,
+                 const ImportProgress& progress) {
     if (kind == ObjectKind::Pic) {
-        const PictureSize size = ImportPicture(file, mediaFile);
+        const PictureSize size = ImportPicture(file, mediaFile, fit);
         TXMLObjPic picture = object.ObjType().ObjPic();
         picture.SetContent(file.string());
         picture.SetWidth(size.width);
         picture.SetHeight(size.height);
     } else {
-        ImportSound(file, mediaFile);
+        ImportSound(file, mediaFile, progress);
         object.ObjType().ObjSound().SetContent(file.string());
     }
 }
@@ -172,17 +174,20 @@ std::filesystem::path CardEditor::MediaFileOf(const std::string& name, ObjectKin
     return MediaFilePath(m_document.DocumentFolder(), name, MediaExtension(kind));
 }
 
-int CardEditor::InsertObject(ObjectKind kind) { return InsertWithMedia(kind, {}); }
-
-int CardEditor::InsertPicture(const std::filesystem::path& file) {
-    return InsertWithMedia(ObjectKind::Pic, file);
+int CardEditor::InsertObject(ObjectKind kind) {
+    return InsertWithMedia(kind, {}, PictureFit::Refuse, {});
 }
 
-int CardEditor::InsertSound(const std::filesystem::path& file) {
-    return InsertWithMedia(ObjectKind::Sound, file);
+int CardEditor::InsertPicture(const std::filesystem::path& file, PictureFit fit) {
+    return InsertWithMedia(ObjectKind::Pic, file, fit, {});
 }
 
-int CardEditor::InsertWithMedia(ObjectKind kind, const std::filesystem::path& file) {
+int CardEditor::InsertSound(const std::filesystem::path& file, const ImportProgress& progress) {
+    return InsertWithMedia(ObjectKind::Sound, file, PictureFit::Refuse, progress);
+}
+
+int CardEditor::InsertWithMedia(ObjectKind kind, const std::filesystem::path& file, PictureFit fit,
+                                const ImportProgress& progress) {
     IXMLObjList& objects = m_document.Movie().Obj();
     const std::string name = MakeUniqueName(objects, kind);
     const int index = objects.Count();
@@ -192,7 +197,7 @@ int CardEditor::InsertWithMedia(ObjectKind kind, const std::filesystem::path& fi
     Edit(tr("Insert %1").arg(Quoted(name)), media, [&] {
         TXMLObj object = AppendNewObject(objects, kind, name, m_currentFrame);
         if (!file.empty())
-            ImportMedia(object, kind, file, media.front());
+            ImportMedia(object, kind, file, media.front(), fit, progress);
     });
     SetCurrentObject(index);
     return index;
@@ -306,13 +311,14 @@ void CardEditor::MoveObject(int index, int dx, int dy) {
     });
 }
 
-void CardEditor::ReplaceMedia(int index, const std::filesystem::path& file) {
+void CardEditor::ReplaceMedia(int index, const std::filesystem::path& file, PictureFit fit,
+                              const ImportProgress& progress) {
     const ObjectKind kind = KindOf(index);
     if (kind == ObjectKind::Text)
         throw std::runtime_error(Object(index).ObjName() + " is a text: it has no media file.");
     const std::filesystem::path media = MediaFileOf(Object(index).ObjName(), kind);
     Edit(tr("Replace the media of %1").arg(NameOf(index)), {media},
-         [&] { ImportMedia(Object(index), kind, file, media); });
+         [&] { ImportMedia(Object(index), kind, file, media, fit, progress); });
 }
 
 FieldRange TypedStageRange(StageField field) {

@@ -4,6 +4,7 @@
 #include "editor/document/ObjectKind.h"
 #include "editor/editing/CardCommand.h"
 #include "editor/editing/FieldWrite.h"
+#include "editor/editing/MediaImport.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -63,9 +64,10 @@ public:
     // A new object of `kind` at the current frame, made current; a picture or
     // sound without its media yet. Returns its index.
     int InsertObject(ObjectKind kind);
-    // A new picture or sound with its media made from `file`.
-    int InsertPicture(const std::filesystem::path& file);
-    int InsertSound(const std::filesystem::path& file);
+    // A new picture or sound with its media made from `file`; a sound's
+    // conversion reports to `progress`, which may cancel it.
+    int InsertPicture(const std::filesystem::path& file, PictureFit fit = PictureFit::Refuse);
+    int InsertSound(const std::filesystem::path& file, const ImportProgress& progress = {});
     // The object's media file stays on disk, as the saved card may need it.
     void DeleteObject(int index);
     void RenameObject(int index, const std::string& name);
@@ -76,7 +78,8 @@ public:
     void SetObjectField(int index, ObjectField field, const FieldValue& value);
     void MoveObject(int index, int dx, int dy);
     // The picture or sound of the object made from `file`.
-    void ReplaceMedia(int index, const std::filesystem::path& file);
+    void ReplaceMedia(int index, const std::filesystem::path& file,
+                      PictureFit fit = PictureFit::Refuse, const ImportProgress& progress = {});
 
     // A typed stage size or rate, held to what the background pane offers.
     void SetStage(StageField field, std::int32_t value);
@@ -108,7 +111,8 @@ private:
     ObjectKind KindOf(int index);
     QString NameOf(int index);
     std::filesystem::path MediaFileOf(const std::string& name, ObjectKind kind) const;
-    int InsertWithMedia(ObjectKind kind, const std::filesystem::path& file);
+    int InsertWithMedia(ObjectKind kind, const std::filesystem::path& file, PictureFit fit,
+                        const ImportProgress& progress);
     void CheckNewName(int index, const std::string& name);
     void SetLayer(int index, int listPosition, const QString& label);
 

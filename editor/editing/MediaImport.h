@@ -1,28 +1,22 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 namespace joyvane {
 
-// The size of a picture as it goes into a card.
-struct PictureSize {
-    int width = 0;
-    int height = 0;
+// What becomes of a picture larger than a card takes: the card's rule is to
+// refuse it, and a user who asks gets it scaled down to fit instead.
+enum class PictureFit { Refuse, ScaleDown };
+
+// Told how much of a long import is done, from 0 to 1, now and then on the
+// importing thread. Returning false cancels the import.
+using ImportProgress = std::function<bool(double doneFraction)>;
+
+// The user cancelled an import; like any refused import it leaves the media
+// file and the card as they were.
+struct ImportCancelled : std::runtime_error {
+    ImportCancelled() : std::runtime_error("The import was cancelled.") {}
 };
-
-// The largest picture a card takes; a larger one is refused.
-inline constexpr PictureSize kMaxImportedPicture{800, 600};
-
-// Makes `target`, a picture object's media file, from the picture the user
-// chose: a JPEG is taken as it is, a BMP becomes a JPEG of quality 75.
-// Returns the picture's size. A picture of another format, a damaged one or
-// one larger than kMaxImportedPicture throws std::runtime_error with a
-// message for the user, and `target` stays as it was.
-PictureSize ImportPicture(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Makes `target`, a sound object's media file, from a PCM wave file.
-// Anything else throws std::runtime_error with a message for the user, and
-// `target` stays as it was.
-void ImportSound(const std::filesystem::path& source, const std::filesystem::path& target);
 
 } // namespace joyvane

@@ -9,6 +9,7 @@
 #include "editor/document/CardDocument.h"
 #include "editor/document/MediaFileAccess.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace joyvane {
@@ -16,8 +17,10 @@ namespace joyvane {
 namespace {
 
 constexpr std::int32_t kPictureDepth = 1;
-// The fade's cover darkens by this much alpha per frame of the movie.
+// The fade's cover darkens by this much alpha per frame of the effect, up to
+// full black.
 constexpr std::int64_t kCoverAlphaPerFrame = 3;
+constexpr std::int64_t kBlackAlpha = 255;
 
 } // namespace
 
@@ -112,10 +115,11 @@ void TFlashPic::ShowStill() {
     PlaceBetween(m_context.pool, kPictureObject, m_startTime, m_endTime);
 }
 
-// A black rectangle over the picture, its alpha rising with the frame
-// number. The writer's default outline is kept, so a thin frame surrounds
-// it. From frame 86 on the alpha no longer fits a byte and the conversion
-// ends the cover there with an error.
+// A black rectangle over the picture, its alpha rising frame by frame from
+// the effect's first frame, so that a fade looks the same wherever it stands
+// in the movie. Once black the cover stays as it is: it is never removed, so
+// it needs no more frames. The writer's default outline is kept, so a thin
+// frame surrounds it.
 void TFlashPic::CoverForFade() {
     WriterPool& pool = m_context.pool;
     const TwipsRectangle r = Rectangle();
@@ -124,8 +128,12 @@ void TFlashPic::CoverForFade() {
         pool.GotoFrame(static_cast<double>(frame));
         if (frame > m_startTime)
             pool.RemoveObject(kCoverObject);
-        pool.SetSolidFill(kCoverObject, 0, 0, 0, kCoverAlphaPerFrame * frame);
+        const std::int64_t alpha =
+            std::min(kCoverAlphaPerFrame * (frame - m_startTime), kBlackAlpha);
+        pool.SetSolidFill(kCoverObject, 0, 0, 0, alpha);
         pool.AddObject(kCoverObject);
+        if (alpha == kBlackAlpha)
+            break;
     }
 }
 

@@ -2,11 +2,18 @@
 // with a text, a picture and a sound, placed, renamed and compiled, and a
 // refused edit that leaves the card and its folder as they were.
 #include "CliRunner.h"
+#include "editor/editing/MediaFixtures.h"
 
 #include <QImage>
+#include <QImageReader>
+
+#include <sndfile.h>
+
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +22,7 @@ namespace clitest {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 
 const fs::path kTemplates = fs::path(JOYVANE_BIN_DIR) / "template";
 
@@ -94,6 +102,50 @@ TEST(CliCard, ARefusedEditLeavesTheCardAndItsFolderAsTheyWere) {
         EXPECT_FALSE(result.error.empty()) << entry.arguments[1];
         EXPECT_EQ(FolderContents(scratch / "card"), before) << entry.arguments[1];
     }
+}
+
+// Pictures and sounds of the kinds users have come in through the editor's
+// own import: a picture over 800 x 600 only when asked to fit, an MP3 and an
+// 8000 Hz wave as sounds at the card's rate, each as long as it plays.
+TEST(CliCard, PicturesAndSoundsOfOtherKindsComeInThroughTheImport) {
+    ScratchFolder scratch;
+    fs::create_directory(scratch / "card");
+    const std::string card = (scratch / "card" / "party.jvd").string();
+    const std::string picture =
+        mediatest::WritePicture(scratch / "large.png", {1024, 768}, Qt::blue, "png").string();
+    const std::string mp3 = mediatest::WriteMp3Tone(scratch / "tune.mp3", 44100, 2, 2).string();
+    const std::string slow =
+        mediatest::WriteTone(scratch / "voice.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 3)
+            .string();
+    ASSERT_EQ(RunCli({"card", "new", card}).exitStatus, 0);
+    const CliResult refused = RunCli({"card", "add-picture", card, picture});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_THAT(refused.error, HasSubstr("The picture width>800 or height>600!"));
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"card", "add-picture", card, picture, "--fit"},
+          {"card", "add-sound", card, mp3},
+          {"card", "add-sound", card, slow}}) {
+        const CliResult result = RunCli(step);
+        EXPECT_EQ(result.exitStatus, 0) << step[3] << ": " << result.error;
+    }
+    EXPECT_EQ(
+        QImageReader(QString::fromStdString((scratch / "card" / "Pic_1.jpg").string())).size(),
+        QSize(800, 600));
+
+    const std::string movie = (scratch / "party.swf").string();
+    const CliResult compiled = RunCli({"compile", card, "-o", movie});
+    ASSERT_EQ(compiled.exitStatus, 0);
+    EXPECT_EQ(compiled.error, "");
+    std::vector<double> seconds;
+    for (const std::string& line : RunCli({"dump", movie}).outLines()) {
+        int samples = 0;
+        if (std::sscanf(line.c_str(), "  DefineSound id %*d ADPCM 22050 Hz 16-bit mono, %d",
+                        &samples) == 1)
+            seconds.push_back(samples / 22050.0);
+    }
+    ASSERT_EQ(seconds.size(), 2u);
+    EXPECT_NEAR(seconds[0], 2, 0.1);
+    EXPECT_NEAR(seconds[1], 3, 0.01) << "an 8000 Hz sound plays at its own speed";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The check a picture file passes before its bytes go into a movie.
 #include "DocumentTestSupport.h"
 
+#include "editor/document/CardLimits.h"
 #include "editor/document/JpegCheck.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kStartOfScan[] = {0xFF, 0xDA};
 
 // The template's picture: 160 x 120 pixels, baseline, three components.
 Bytes Picture() {
@@ -77,6 +81,24 @@ TEST(JpegCheck, PicturesAMovieCannotCarryAreRefusedWithTheReason) {
     EXPECT_THAT(Problem({0xFF, 0xD8, 0xFF, 0xD9}), HasSubstr("holds no image data"));
     EXPECT_THAT(Problem({0xFF, 0xD8, 0xFF, 0xDA, 0, 2, 0xFF, 0xD9}),
                 HasSubstr("image data before the frame header"));
+}
+
+// Each scan of a progressive picture is decoded over the whole picture, so a
+// file of thousands of them would keep a player busy for seconds.
+TEST(JpegCheck, APictureOfMoreScansThanAPlayerDecodesIsRefused) {
+    const Bytes picture = Picture();
+    const auto scan = std::search(picture.begin() + std::ptrdiff_t(FrameHeader(picture)),
+                                  picture.end(), std::begin(kStartOfScan), std::end(kStartOfScan));
+    const Bytes scanBytes(scan, picture.end() - 2);
+    const auto withScans = [&](int count) {
+        Bytes bytes(picture.begin(), scan);
+        for (int copy = 0; copy < count; ++copy)
+            bytes.insert(bytes.end(), scanBytes.begin(), scanBytes.end());
+        bytes.insert(bytes.end(), {0xFF, 0xD9});
+        return bytes;
+    };
+    EXPECT_EQ(Problem(withScans(kMaxPictureScans)), "accepted");
+    EXPECT_THAT(Problem(withScans(5000)), HasSubstr("more than 64 scans"));
 }
 
 } // namespace

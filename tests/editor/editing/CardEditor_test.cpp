@@ -3,6 +3,7 @@
 // files included; and the rules an edit follows.
 #include "editor/editing/CardEditor.h"
 
+#include "MediaFixtures.h"
 #include "support/ScratchFolder.h"
 
 #include <QImage>
@@ -41,6 +42,8 @@ public:
         m_editorOwned = std::make_unique<CardEditor>(m_document, m_scratch / "history");
         std::filesystem::copy_file(kBin / "template" / "Pic_1.jpg", m_scratch / "photo.jpg");
         std::filesystem::copy_file(kBin / "template" / "Sound_1.wav", m_scratch / "tune.wav");
+        mediatest::WritePicture(m_scratch / "large.bmp", {1024, 768}, Qt::darkCyan, "bmp");
+        mediatest::WriteMp3Tone(m_scratch / "tune.mp3", 44100, 2, 1);
     }
 
     CardContents Contents() {
@@ -76,6 +79,11 @@ TEST_F(CardEditorTest, EveryCommandIsUndoneAndRedoneByteForByte) {
         {"insert text", [](auto& t) { t.Editor().InsertObject(ObjectKind::Text); }},
         {"insert picture", [](auto& t) { t.Editor().InsertPicture(t.m_scratch / "photo.jpg"); }},
         {"insert sound", [](auto& t) { t.Editor().InsertSound(t.m_scratch / "tune.wav"); }},
+        {"insert a picture scaled to fit",
+         [](auto& t) {
+             t.Editor().InsertPicture(t.m_scratch / "large.bmp", PictureFit::ScaleDown);
+         }},
+        {"insert an MP3", [](auto& t) { t.Editor().InsertSound(t.m_scratch / "tune.mp3"); }},
         {"delete", [](auto& t) { t.Editor().DeleteObject(t.IndexOf("Pic_1")); }},
         {"rename a picture",
          [](auto& t) { t.Editor().RenameObject(t.IndexOf("Pic_1"), "Balloons"); }},
@@ -175,14 +183,12 @@ TEST_F(CardEditorTest, FieldsFollowTheirRules) {
 // A refused command leaves the card and its folder as they were, and is no
 // step.
 TEST_F(CardEditorTest, ARefusedCommandChangesNothing) {
-    QImage large(1024, 768, QImage::Format_RGB32);
-    large.fill(Qt::darkCyan);
-    ASSERT_TRUE(large.save(QString::fromStdString((m_scratch / "large.bmp").string())));
     std::ofstream(m_scratch / "notes.wav") << "not a sound";
     const CardContents before = Contents();
     const std::function<void()> refused[] = {
         [&] { Editor().InsertPicture(m_scratch / "large.bmp"); },
         [&] { Editor().InsertSound(m_scratch / "notes.wav"); },
+        [&] { Editor().InsertSound(m_scratch / "tune.mp3", [](double) { return false; }); },
         [&] { Editor().ReplaceMedia(IndexOf("Pic_1"), m_scratch / "missing.jpg"); },
         [&] { Editor().SetObjectField(0, ObjectField::EffectName, std::string("Wobble")); },
         [&] { Editor().SetObjectField(IndexOf("Sound_1"), ObjectField::FontSize, 12); },
@@ -209,6 +215,25 @@ TEST_F(CardEditorTest, ABitmapBecomesAJpegOfItsSize) {
     EXPECT_EQ(stored.Width(), 200);
     EXPECT_EQ(stored.Height(), 150);
     EXPECT_TRUE(ReadFile(m_document.DocumentFolder() / "Pic_2.jpg").starts_with("\xFF\xD8"));
+}
+
+// A picture scaled to fit stores the size it became; a sound becomes a wave
+// file of one channel at 22 050 samples a second under the object's name,
+// and the object keeps the name of the file the user chose.
+TEST_F(CardEditorTest, ImportedMediaIsStoredUnderTheObjectsName) {
+    const int picture = Editor().InsertPicture(m_scratch / "large.bmp", PictureFit::ScaleDown);
+    TXMLObjPic stored = m_document.Movie().Obj().Item(picture).ObjType().ObjPic();
+    EXPECT_EQ(stored.Width(), 800);
+    EXPECT_EQ(stored.Height(), 600);
+    EXPECT_TRUE(ReadFile(m_document.DocumentFolder() / "Pic_2.jpg").starts_with("\xFF\xD8"));
+
+    const int sound = Editor().InsertSound(m_scratch / "tune.mp3");
+    EXPECT_EQ(m_document.Movie().Obj().Item(sound).ObjType().ObjSound().Content(),
+              (m_scratch / "tune.mp3").string());
+    const std::string wave = ReadFile(m_document.DocumentFolder() / "Sound_2.wav");
+    ASSERT_GT(wave.size(), 44u);
+    const std::string monoAt22050("\x01\x00\x22\x56\x00\x00", 6);
+    EXPECT_EQ(wave.substr(22, 6), monoAt22050);
 }
 
 } // namespace

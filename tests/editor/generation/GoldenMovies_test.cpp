@@ -53,6 +53,22 @@ std::string EveryPictureEffect() {
     return CardXml(objects, 400, 300);
 }
 
+// Fades that start with the movie, the longest one running until its cover
+// is black: their bytes were pinned before fades counted from their own start,
+// which must leave them as they were.
+std::string FadesFromTheFirstFrame() {
+    return CardXml(
+        PictureXml(
+            {.name = "Pic_1", .start = 0, .end = 24, .content = "Pic_1", .effect = "Fade In"}) +
+            PictureXml({.name = "Pic_2",
+                        .start = 0,
+                        .end = 85,
+                        .content = "Pic_2",
+                        .x = 150,
+                        .effect = "Fade Out"}),
+        400, 300);
+}
+
 // Compiles the card with every draw of the random source 0.
 std::vector<char> MovieOf(CardDocument& document, TestFolder& folder) {
     ScriptedRandom random;
@@ -89,6 +105,8 @@ void OpenCard(CardDocument& document, const std::string& name, TestFolder& folde
         document.Open(TemplateFolder / (name + ".jvd"));
     else if (name == "text_effects")
         document.Open(WriteCard(folder, EveryTextEffect(), 0));
+    else if (name == "fades_from_the_first_frame")
+        document.Open(WriteCard(folder, FadesFromTheFirstFrame(), 2));
     else
         document.Open(
             WriteCard(folder, EveryPictureEffect(), static_cast<int>(PictureEffects().size())));
@@ -108,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Movies, GoldenMovie,
                          ::testing::Values(Golden{"blank", 31, 0x310ef2438c39c5cf},
                                            Golden{"normal", 64736, 0x44cd7c7286730c20},
                                            Golden{"text_effects", 89559, 0x1c2f00b815fa8dfd},
-                                           Golden{"picture_effects", 334889, 0xd5f90378bb1b456d},
+                                           Golden{"picture_effects", 334889, 0xf2fc437f52ef252c},
+                                           Golden{"fades_from_the_first_frame", 11929,
+                                                  0x184072a82de213cf},
                                            Golden{"busy", 4586890, 0x9ca8a5cc642a08ad}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -190,18 +190,35 @@ TEST(PictureEffects, FadeCoversThePictureWithDarkeningBlack) {
     }
 }
 
-TEST(PictureEffects, FadeStopsWithAMessageWhereTheAlphaOutgrowsAByte) {
-    PictureFields fields;
-    fields.effect = "Fade In";
-    fields.start = 80;
-    fields.end = 100;
-    PictureCard card(fields);
-    card.MakeSwf();
-    EXPECT_EQ(card.pool->AddedFrames(kCover).back(), 85);
-    EXPECT_EQ(card.pool->RemovedFrames(kCover).back(), 86);
-    ASSERT_EQ(card.host.Reports().size(), 1u);
-    EXPECT_EQ(card.host.Reports()[0].message, TFlashPic::kErrorMessage);
-    EXPECT_EQ(card.pool->Of("WriteMovie").size(), 1u);
+// A fade darkens from its own first frame, wherever it stands in the movie,
+// and its cover stays once it is black.
+TEST(PictureEffects, FadeDarkensFromItsFirstFrameToBlack) {
+    const struct {
+        std::int32_t start;
+        std::int32_t end;
+        std::int32_t lastCoverFrame;
+    } cases[] = {{80, 100, 100}, {100, 400, 185}, {0, 85, 85}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        PictureFields fields;
+        fields.effect = "Fade In";
+        fields.start = c.start;
+        fields.end = c.end;
+        PictureCard card(fields);
+        card.MakeSwf();
+        std::vector<Numbers> fills;
+        std::vector<std::int32_t> frames;
+        for (std::int32_t frame = c.start; frame <= c.lastCoverFrame; ++frame) {
+            fills.push_back({0, 0, 0, 3 * (frame - c.start)});
+            frames.push_back(frame);
+        }
+        EXPECT_EQ(card.pool->NumbersOf("SetSolidFill"), fills);
+        EXPECT_THAT(card.pool->AddedFrames(kCover), ElementsAreArray(frames));
+        frames.erase(frames.begin());
+        EXPECT_THAT(card.pool->RemovedFrames(kCover), ElementsAreArray(frames));
+        EXPECT_THAT(card.pool->RemovedFrames(kPicture), ElementsAre(c.end));
+        EXPECT_THAT(card.host.Reports(), IsEmpty());
+    }
 }
 
 TEST(TFlashPic, MakesThePictureInItsRectangleAtDepthOne) {
