@@ -5,6 +5,7 @@
 #include "editor/app/dialogs/SkinImage.h"
 #include "editor/editing/CardEditor.h"
 #include "editor/editing/ListOrder.h"
+#include "editor/editing/MediaImport.h"
 
 #include "common/widgets/HandlerGuard.h"
 
@@ -22,8 +23,10 @@ constexpr int kIndexRole = Qt::UserRole;
 // The tree's colour, 11134152 as the original stores it (0x00BBGGRR).
 constexpr QColor kTreeColour(0xC8, 0xE4, 0xA9);
 constexpr int kIndent = 19;
-const QString kPictureFilter = QStringLiteral("Pictures (*.jpg *.jpeg *.bmp);;All files (*)");
-const QString kSoundFilter = QStringLiteral("Sounds (*.wav);;All files (*)");
+const QString kPictureFilter =
+    QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.webp);;All files (*)");
+const QString kSoundFilter =
+    QStringLiteral("Sounds (*.wav *.mp3 *.flac *.ogg *.oga);;All files (*)");
 
 // Each entry shows its kind with the picture of the button that inserts it.
 QIcon KindIcon(std::optional<ObjectKind> kind) {
@@ -232,10 +235,21 @@ void TObjListForm::InsertText() {
     Insert([](CardEditor& editor) { return editor.InsertObject(ObjectKind::Text); });
 }
 
+// A picture larger than a card takes is scaled down when the user agrees.
 void TObjListForm::InsertPicture() {
     const QString file = m_asker.OpenFileName(tr("Insert Picture"), kPictureFilter);
-    if (!file.isEmpty())
+    if (file.isEmpty())
+        return;
+    try {
         Insert([&](CardEditor& editor) { return editor.InsertPicture(file.toStdString()); });
+    } catch (const PictureTooLarge& refusal) {
+        if (!m_asker.AskYesNo(QString::fromStdString(refusal.what()) +
+                              tr("\n\nScale it down to fit 800 x 600?")))
+            return;
+        Insert([&](CardEditor& editor) {
+            return editor.InsertPicture(file.toStdString(), PictureFit::ScaleDown);
+        });
+    }
 }
 
 void TObjListForm::InsertSound() {

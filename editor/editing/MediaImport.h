@@ -19,4 +19,10 @@ struct ImportCancelled : std::runtime_error {
     ImportCancelled() : std::runtime_error("The import was cancelled.") {}
 };
 
+// A picture larger than a card takes, refused because the caller did not
+// ask to scale it down; a window asks the user and tries again.
+struct PictureTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace joyvane

@@ -52,7 +52,8 @@ QSize CardSize(const std::filesystem::path& file, QSize size, PictureFit fit) {
     if (size.width() <= largest.width() && size.height() <= largest.height())
         return size;
     if (fit == PictureFit::Refuse)
-        Refuse(file, "The picture width>800 or height>600! (It has " + SizeText(size) + ".)");
+        throw PictureTooLarge(CannotUse(file, "The picture width>800 or height>600! (It has " +
+                                                  SizeText(size) + ".)"));
     if (std::uint64_t(size.width()) * std::uint64_t(size.height()) > kMaxPicturePixels)
         Refuse(file, "the picture has " + SizeText(size) +
                          ", too many to scale down: the editor reads pictures of at most " +
