@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace swftest {
 
@@ -37,6 +38,25 @@ struct Color {
 // DefineShape version (1 to 4).
 Bytes RectangleShape(int version, uint16_t id, int32_t xmin, int32_t ymin, int32_t xmax,
                      int32_t ymax, Color color);
+// One stop of a gradient, and a gradient fill: its type (0x10, 0x12, 0x13),
+// the spread and interpolation bits of its leading byte (the count is added),
+// its stops, its matrix (one scale for both axes) and focal point (8.8).
+struct GradientStop {
+    uint8_t ratio = 0;
+    Color color{};
+};
+struct GradientSpec {
+    uint8_t fillType = 0x10;
+    uint8_t modes = 0;
+    std::vector<GradientStop> stops{};
+    int32_t scale = 1 << 16;
+    int32_t translateX = 0, translateY = 0;
+    int16_t focalPoint = 0;
+};
+// A rectangle from the origin to (width, height) filled with a gradient, in
+// the given DefineShape version (1 to 4).
+Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
+                             const GradientSpec& gradient);
 // A rectangle filled with a bitmap (fill type 0x40 to 0x43), the bitmap's
 // pixels scaled to `pixelTwips` twips each.
 Bytes BitmapFilledShape(uint16_t id, uint16_t bitmapId, uint8_t fillType, int32_t width,
@@ -84,6 +104,9 @@ Bytes FrameLabelTag(const std::string& label);
 // DoAction with raw action bytes (without the final 0).
 Bytes DoActionTag(const Bytes& actions);
 Bytes SpriteTag(uint16_t id, uint16_t frameCount, const Bytes& tags);
+
+// A movie of the default stage holding `tags`, End added.
+Bytes MovieOf(std::initializer_list<Bytes> tags, uint16_t frames = 1);
 
 // The CWS form of an FWS movie.
 Bytes Compress(const Bytes& movie);

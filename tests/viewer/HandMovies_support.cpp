@@ -176,6 +176,37 @@ Bytes RectangleShape(int version, uint16_t id, int32_t xmin, int32_t ymin, int32
     return TagBytes(ShapeCode(version), out.Take());
 }
 
+Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
+                             const GradientSpec& gradient) {
+    BitWriter out;
+    out.U16(id);
+    WriteRect(out, 0, width, 0, height);
+    if (version == 4) {
+        WriteRect(out, 0, width, 0, height);
+        out.U8(0);
+    }
+    out.U8(1);
+    out.U8(gradient.fillType);
+    Placement matrix;
+    matrix.scaleX = matrix.scaleY = gradient.scale;
+    matrix.translateX = gradient.translateX;
+    matrix.translateY = gradient.translateY;
+    WriteMatrix(out, matrix);
+    out.U8(uint8_t(gradient.modes | gradient.stops.size()));
+    for (const GradientStop& stop : gradient.stops) {
+        out.U8(stop.ratio);
+        WriteColor(out, stop.color, version >= 3);
+    }
+    if (gradient.fillType == 0x13) {
+        out.U16(uint16_t(gradient.focalPoint));
+    }
+    out.U8(0);
+    out.Bits(1, 4);
+    out.Bits(0, 4);
+    WriteRectangleRecords(out, 0, 0, width, height);
+    return TagBytes(ShapeCode(version), out.Take());
+}
+
 Bytes BitmapFilledShape(uint16_t id, uint16_t bitmapId, uint8_t fillType, int32_t width,
                         int32_t height, int32_t pixelTwips) {
     BitWriter out;
@@ -319,6 +350,10 @@ Bytes SpriteTag(uint16_t id, uint16_t frameCount, const Bytes& tags) {
     return TagBytes(
         39, Concat({{uint8_t(id), uint8_t(id >> 8), uint8_t(frameCount), uint8_t(frameCount >> 8)},
                     tags}));
+}
+
+Bytes MovieOf(std::initializer_list<Bytes> tags, uint16_t frames) {
+    return MovieBytes(Concat({Concat(tags), EndTag()}), frames);
 }
 
 Bytes Compress(const Bytes& movie) {

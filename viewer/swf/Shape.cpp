@@ -30,21 +30,17 @@ Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
     return {color.red, color.green, color.blue, 0xFF};
 }
 
-constexpr uint8_t kGradientCountBits = 0x0F;
-
-std::vector<GradientRecord> ReadGradient(Reader& reader, ShapeVersion version) {
-    size_t count = reader.U8();
-    if (version == ShapeVersion::Shape4) {
-        count &= kGradientCountBits;
-    }
-    std::vector<GradientRecord> records;
-    for (size_t index = 0; index < count; ++index) {
+// The gradient's records after its mode byte, read into `fill`.
+void ReadGradient(Reader& reader, ShapeVersion version, GradientFill& fill) {
+    const GradientModes modes = ReadGradientModes(reader);
+    fill.spread = modes.spread;
+    fill.interpolation = modes.interpolation;
+    for (size_t index = 0; index < modes.count; ++index) {
         GradientRecord record;
         record.ratio = reader.U8();
         record.color = ReadStyleColor(reader, version);
-        records.push_back(record);
+        fill.gradient.push_back(record);
     }
-    return records;
 }
 
 FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
@@ -56,7 +52,7 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
     case FillType::RadialGradient:
     case FillType::FocalRadialGradient: {
         GradientFill fill{type, ReadMatrix(reader), {}};
-        fill.gradient = ReadGradient(reader, version);
+        ReadGradient(reader, version, fill);
         if (type == FillType::FocalRadialGradient) {
             fill.focalPoint = reader.S16();
         }
@@ -183,6 +179,18 @@ CurvedEdge ReadCurvedEdge(Reader& reader, uint8_t numBits) {
 }
 
 } // namespace
+
+GradientModes ReadGradientModes(Reader& reader) {
+    const uint8_t modes = reader.U8();
+    const unsigned spread = modes >> 6;
+    const unsigned interpolation = (modes >> 4) & 0x03;
+    return {spread <= unsigned(GradientSpread::Repeat) ? GradientSpread(spread)
+                                                       : GradientSpread::Pad,
+            interpolation == unsigned(GradientInterpolation::LinearRgb)
+                ? GradientInterpolation::LinearRgb
+                : GradientInterpolation::Normal,
+            uint8_t(modes & 0x0F)};
+}
 
 ShapeStyles ReadShapeStyles(Reader& reader, ShapeVersion version) {
     ShapeStyles styles;

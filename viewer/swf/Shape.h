@@ -37,15 +37,25 @@ struct SolidFill {
     bool operator==(const SolidFill&) const = default;
 };
 
+// What a gradient shows beyond its first and last ratio: the end colours
+// padded out, the ramp mirrored back and forth, or the ramp repeated.
+enum class GradientSpread : uint8_t { Pad = 0, Reflect = 1, Repeat = 2 };
+// Whether colours between stops blend in the stored (sRGB) values or in
+// linear light.
+enum class GradientInterpolation : uint8_t { Normal = 0, LinearRgb = 1 };
+
 // Fill styles 0x10 (linear), 0x12 (radial) and 0x13 (focal radial). The
-// gradient's count byte is read whole up to DefineShape3, as the version 5
-// format has it; DefineShape4 keeps spread and interpolation modes in its high
-// bits. The focal point is 8.8 fixed point, -1 to 1 along the gradient's axis.
+// gradient's leading byte holds the spread (2 bits), the interpolation
+// (2 bits) and the count of stops (4 bits) in every shape version; the
+// reserved values of the modes read as Pad and Normal. The focal point is
+// 8.8 fixed point, -1 to 1 along the gradient's axis.
 struct GradientFill {
     uint8_t type = FillType::LinearGradient;
     Matrix matrix{};
     std::vector<GradientRecord> gradient{};
     int16_t focalPoint = 0;
+    GradientSpread spread = GradientSpread::Pad;
+    GradientInterpolation interpolation = GradientInterpolation::Normal;
     bool operator==(const GradientFill&) const = default;
 };
 
@@ -145,6 +155,14 @@ struct ShapeHeader {
     Rect bounds{};
     ShapeStyles styles{};
 };
+
+// The leading byte of a gradient (and of a morph gradient).
+struct GradientModes {
+    GradientSpread spread = GradientSpread::Pad;
+    GradientInterpolation interpolation = GradientInterpolation::Normal;
+    uint8_t count = 0;
+};
+GradientModes ReadGradientModes(Reader& reader);
 
 // The version a shape tag code stands for (DefineShape to DefineShape4).
 ShapeVersion ShapeVersionOf(uint16_t tagCode);
