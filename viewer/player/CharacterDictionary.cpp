@@ -18,6 +18,11 @@ size_t SizeOf(const swf::DefineEditText& text) {
 }
 template <class T> size_t SizeOf(const T& decoded) { return decoded.DecodedBytes(); }
 
+// How the problem log names a character: "character 4 (DefineShape3)".
+std::string CharacterName(uint16_t id, const swf::TagEntry& tag) {
+    return "character " + std::to_string(id) + " (" + std::string(swf::TagName(tag.code)) + ")";
+}
+
 } // namespace
 
 CharacterDictionary::CharacterDictionary(swf::MovieIndex& movie, ProblemLog& problems)
@@ -42,7 +47,7 @@ const T* CharacterDictionary::Find(uint16_t id, CharacterKind kind, DecodeFuncti
             Account(*decoded, tag);
         } catch (const swf::ReadError& error) {
             *decoded = std::monostate{};
-            m_problems.Add(error);
+            m_problems.Add(error, CharacterName(id, tag) + " is left out");
         }
         cached = m_decoded.emplace(id, std::move(decoded)).first;
     }
@@ -64,9 +69,14 @@ void CharacterDictionary::Account(Decoded& decoded, const swf::TagEntry& tag) {
 }
 
 const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
-    return Find<swf::ShapeGeometry>(id, CharacterKind::Shape, [this](const swf::TagEntry& tag) {
+    return Find<swf::ShapeGeometry>(id, CharacterKind::Shape, [this, id](const swf::TagEntry& tag) {
         swf::Reader body = m_movie.BodyReader(tag);
-        return swf::ReadShapeGeometry(body, tag.code);
+        swf::ShapeGeometry geometry = swf::ReadShapeGeometry(body, tag.code);
+        if (geometry.damage) {
+            m_problems.Add(*geometry.damage,
+                           CharacterName(id, tag) + " is drawn as far as it could be read");
+        }
+        return geometry;
     });
 }
 
@@ -157,11 +167,12 @@ std::optional<swf::SoundDefinition> CharacterDictionary::Sound(uint16_t id) {
     if (KindOf(id) != CharacterKind::Sound) {
         return std::nullopt;
     }
+    const swf::TagEntry& tag = m_movie.definitions.at(id);
     try {
-        swf::Reader body = m_movie.BodyReader(m_movie.definitions.at(id));
+        swf::Reader body = m_movie.BodyReader(tag);
         return swf::ReadSoundDefinition(body);
     } catch (const swf::ReadError& error) {
-        m_problems.Add(error);
+        m_problems.Add(error, CharacterName(id, tag) + " is not played");
         return std::nullopt;
     }
 }

@@ -98,7 +98,15 @@ ShapeGeometry ReadShapeGeometry(Reader& body, uint16_t tagCode) {
     const uint8_t numFillBits = header.styles.numFillBits;
     const uint8_t numLineBits = header.styles.numLineBits;
     geometry.styleGroups.push_back(std::move(header.styles));
-    ForEachShapeRecord(body, version, numFillBits, numLineBits, GeometryBuilder(geometry));
+    try {
+        ForEachShapeRecord(body, version, numFillBits, numLineBits, GeometryBuilder(geometry));
+    } catch (const ReadError& error) {
+        // Limits still refuse the shape; only damage is read past.
+        if (error.problem() != ReadProblem::Damaged) {
+            throw;
+        }
+        geometry.damage = error;
+    }
     geometry.edges.shrink_to_fit();
     return geometry;
 }

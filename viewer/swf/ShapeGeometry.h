@@ -1,9 +1,11 @@
 #pragma once
 
+#include "viewer/swf/ReadError.h"
 #include "viewer/swf/Shape.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace swf {
@@ -29,6 +31,9 @@ struct ShapeGeometry {
     Rect bounds{};
     std::vector<ShapeStyles> styleGroups;
     std::vector<ShapeEdge> edges;
+    // Why the records end early, when they run out or turn to nonsense part
+    // way: the edges before that point are kept, as players draw them.
+    std::optional<ReadError> damage;
 
     // What the geometry costs in memory, for the decoded-memory budget.
     size_t DecodedBytes() const;
