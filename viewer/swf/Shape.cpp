@@ -32,7 +32,7 @@ Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
 
 // The gradient's records after its mode byte, read into `fill`.
 void ReadGradient(Reader& reader, ShapeVersion version, GradientFill& fill) {
-    const GradientModes modes = ReadGradientModes(reader);
+    const GradientModes modes = ReadGradientModes(reader, version);
     fill.spread = modes.spread;
     fill.interpolation = modes.interpolation;
     for (size_t index = 0; index < modes.count; ++index) {
@@ -180,12 +180,19 @@ CurvedEdge ReadCurvedEdge(Reader& reader, uint8_t numBits) {
 
 } // namespace
 
-GradientModes ReadGradientModes(Reader& reader) {
+GradientModes ReadGradientModes(Reader& reader, ShapeVersion version) {
     const uint8_t modes = reader.U8();
     const unsigned spread = modes >> 6;
     const unsigned interpolation = (modes >> 4) & 0x03;
-    return {spread <= unsigned(GradientSpread::Repeat) ? GradientSpread(spread)
-                                                       : GradientSpread::Pad,
+    const bool reserved = spread > unsigned(GradientSpread::Repeat) ||
+                          interpolation > unsigned(GradientInterpolation::LinearRgb);
+    // Before DefineShape4 the byte was a plain count, and writers of that
+    // era (ours among them) wrote counts above 15 there; reserved modes can
+    // only come from such a count.
+    if (reserved && version < ShapeVersion::Shape4) {
+        return {GradientSpread::Pad, GradientInterpolation::Normal, modes};
+    }
+    return {reserved ? GradientSpread::Pad : GradientSpread(spread),
             interpolation == unsigned(GradientInterpolation::LinearRgb)
                 ? GradientInterpolation::LinearRgb
                 : GradientInterpolation::Normal,

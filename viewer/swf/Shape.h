@@ -46,8 +46,9 @@ enum class GradientInterpolation : uint8_t { Normal = 0, LinearRgb = 1 };
 
 // Fill styles 0x10 (linear), 0x12 (radial) and 0x13 (focal radial). The
 // gradient's leading byte holds the spread (2 bits), the interpolation
-// (2 bits) and the count of stops (4 bits) in every shape version; the
-// reserved values of the modes read as Pad and Normal. The focal point is
+// (2 bits) and the count of stops (4 bits) in every shape version; a byte
+// with reserved modes is a plain count of up to 255 before DefineShape4 and
+// reads as Pad and Normal in it. The focal point is
 // 8.8 fixed point, -1 to 1 along the gradient's axis.
 struct GradientFill {
     uint8_t type = FillType::LinearGradient;
@@ -160,9 +161,9 @@ struct ShapeHeader {
 struct GradientModes {
     GradientSpread spread = GradientSpread::Pad;
     GradientInterpolation interpolation = GradientInterpolation::Normal;
-    uint8_t count = 0;
+    uint16_t count = 0;
 };
-GradientModes ReadGradientModes(Reader& reader);
+GradientModes ReadGradientModes(Reader& reader, ShapeVersion version);
 
 // The version a shape tag code stands for (DefineShape to DefineShape4).
 ShapeVersion ShapeVersionOf(uint16_t tagCode);
