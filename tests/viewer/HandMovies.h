@@ -57,6 +57,22 @@ struct GradientSpec {
 // the given DefineShape version (1 to 4).
 Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
                              const GradientSpec& gradient);
+// A LINESTYLE2: width in twips, caps and join (0 round, 1 none or bevel,
+// 2 square or miter), the miter limit (8.8), the width's scaling flags, the
+// NoClose flag, and a colour or a gradient fill.
+struct LineSpec {
+    uint16_t width = 400;
+    uint8_t startCap = 0, join = 0, endCap = 0;
+    uint16_t miterLimit = 3 << 8;
+    bool noHorizontalScale = false, noVerticalScale = false, noClose = false;
+    Color color{0, 0, 255};
+    std::optional<GradientSpec> fill{};
+};
+struct Point {
+    int32_t x = 0, y = 0;
+};
+// A DefineShape4 of one line through `points` (twips), no fill.
+Bytes LineShape4(uint16_t id, const std::vector<Point>& points, const LineSpec& line);
 // A rectangle filled with a bitmap (fill type 0x40 to 0x43), the bitmap's
 // pixels scaled to `pixelTwips` twips each.
 Bytes BitmapFilledShape(uint16_t id, uint16_t bitmapId, uint8_t fillType, int32_t width,

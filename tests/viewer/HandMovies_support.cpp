@@ -96,6 +96,23 @@ void WriteRectangleRecords(BitWriter& out, int32_t xmin, int32_t ymin, int32_t x
     out.Align();
 }
 
+void WriteGradientFill(BitWriter& out, int version, const GradientSpec& gradient) {
+    out.U8(gradient.fillType);
+    Placement matrix;
+    matrix.scaleX = matrix.scaleY = gradient.scale;
+    matrix.translateX = gradient.translateX;
+    matrix.translateY = gradient.translateY;
+    WriteMatrix(out, matrix);
+    out.U8(uint8_t(gradient.modes | gradient.stops.size()));
+    for (const GradientStop& stop : gradient.stops) {
+        out.U8(stop.ratio);
+        WriteColor(out, stop.color, version >= 3);
+    }
+    if (gradient.fillType == 0x13) {
+        out.U16(uint16_t(gradient.focalPoint));
+    }
+}
+
 uint16_t ShapeCode(int version) {
     constexpr uint16_t Codes[] = {2, 22, 32, 83};
     return Codes[version - 1];
@@ -176,6 +193,52 @@ Bytes RectangleShape(int version, uint16_t id, int32_t xmin, int32_t ymin, int32
     return TagBytes(ShapeCode(version), out.Take());
 }
 
+Bytes LineShape4(uint16_t id, const std::vector<Point>& points, const LineSpec& line) {
+    BitWriter out;
+    out.U16(id);
+    for (int bounds = 0; bounds < 2; ++bounds) {
+        WriteRect(out, 0, 11000, 0, 8000);
+    }
+    out.U8(0);
+    out.U8(0); // no fill styles
+    out.U8(1);
+    out.U16(line.width);
+    out.Bits(line.startCap, 2);
+    out.Bits(line.join, 2);
+    out.Bits(line.fill.has_value(), 1);
+    out.Bits(line.noHorizontalScale, 1);
+    out.Bits(line.noVerticalScale, 1);
+    out.Bits(0, 6);
+    out.Bits(line.noClose, 1);
+    out.Bits(line.endCap, 2);
+    if (line.join == 2) {
+        out.U16(line.miterLimit);
+    }
+    if (line.fill) {
+        WriteGradientFill(out, 4, *line.fill);
+    } else {
+        WriteColor(out, line.color, true);
+    }
+    out.Bits(0, 4);
+    out.Bits(1, 4);
+    out.Bits(0, 1);
+    out.Bits(0x09, 5); // line style and move to
+    out.Bits(kFieldBits, 5);
+    out.SignedBits(points.front().x, kFieldBits);
+    out.SignedBits(points.front().y, kFieldBits);
+    out.Bits(1, 1);
+    for (size_t index = 1; index < points.size(); ++index) {
+        out.Bits(1, 1);
+        out.Bits(1, 1);
+        out.Bits(kEdgeBits - 2, 4);
+        out.Bits(1, 1);
+        out.SignedBits(points[index].x - points[index - 1].x, kEdgeBits);
+        out.SignedBits(points[index].y - points[index - 1].y, kEdgeBits);
+    }
+    out.Bits(0, 6);
+    return TagBytes(83, out.Take());
+}
+
 Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
                              const GradientSpec& gradient) {
     BitWriter out;
@@ -186,20 +249,7 @@ Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t he
         out.U8(0);
     }
     out.U8(1);
-    out.U8(gradient.fillType);
-    Placement matrix;
-    matrix.scaleX = matrix.scaleY = gradient.scale;
-    matrix.translateX = gradient.translateX;
-    matrix.translateY = gradient.translateY;
-    WriteMatrix(out, matrix);
-    out.U8(uint8_t(gradient.modes | gradient.stops.size()));
-    for (const GradientStop& stop : gradient.stops) {
-        out.U8(stop.ratio);
-        WriteColor(out, stop.color, version >= 3);
-    }
-    if (gradient.fillType == 0x13) {
-        out.U16(uint16_t(gradient.focalPoint));
-    }
+    WriteGradientFill(out, version, gradient);
     out.U8(0);
     out.Bits(1, 4);
     out.Bits(0, 4);

@@ -56,6 +56,7 @@ void FrameRenderer::Render(QPainter& painter, const QRectF& target,
         target, background.value_or(QColor(stageColor.red, stageColor.green, stageColor.blue)));
     const swf::Rect& stage = m_player.Movie().header.frameRect;
     const QTransform stageTransform = StageTransform(stage, target);
+    m_stageScale = stageTransform.m11();
     painter.setClipRect(stageTransform.mapRect(ToQt(stage)));
     PaintList(painter, m_player.Root().Objects(), {stageTransform, {}, 0});
     painter.restore();
@@ -142,7 +143,7 @@ void FrameRenderer::PaintShape(QPainter& painter, const BuiltShape& shape, const
             m_fills.Fill(painter, fill.path, *fill.style, state.color);
         }
         for (const LinePath& line : layer.lines) {
-            m_strokes.Stroke(painter, line.path, *line.style, state.color);
+            m_strokes.Stroke(painter, line.path, *line.style, state.color, m_stageScale);
         }
     }
 }

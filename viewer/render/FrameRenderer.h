@@ -64,6 +64,8 @@ private:
     StrokePainter m_strokes;
     TextPainter m_texts;
     std::unordered_map<uint16_t, BuiltShape> m_shapes;
+    // Device pixels per twip of the stage in the frame being drawn.
+    double m_stageScale = 1.0;
 };
 
 } // namespace render

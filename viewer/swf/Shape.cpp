@@ -73,17 +73,35 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
 
 constexpr unsigned kMiterJoin = 2;
 
-// LINESTYLE2: caps, join and an optional fill in place of the colour.
+LineCap ReadCap(Reader& reader) { return static_cast<LineCap>(std::min(reader.Bits(2), 2u)); }
+
+LineScaling ScalingOf(bool noHorizontal, bool noVertical) {
+    if (noHorizontal && noVertical) {
+        return LineScaling::None;
+    }
+    if (noHorizontal) {
+        return LineScaling::Vertical;
+    }
+    return noVertical ? LineScaling::Horizontal : LineScaling::Both;
+}
+
+// LINESTYLE2: caps, join, width scaling, closing and an optional fill in
+// place of the colour.
 LineStyle ReadLineStyle2(Reader& reader) {
     LineStyle style;
     style.width = reader.U16();
-    style.cap = static_cast<LineCap>(std::min(reader.Bits(2), 2u));
+    style.cap = ReadCap(reader);
     const unsigned join = reader.Bits(2);
     style.join = static_cast<LineJoin>(std::min(join, 2u));
     const bool hasFill = reader.Flag();
-    reader.Bits(11); // no horizontal/vertical scale, pixel hinting, reserved, no close, end cap
+    const bool noHorizontalScale = reader.Flag();
+    const bool noVerticalScale = reader.Flag();
+    style.scaling = ScalingOf(noHorizontalScale, noVerticalScale);
+    reader.Bits(6); // pixel hinting, reserved
+    style.noClose = reader.Flag();
+    style.endCap = ReadCap(reader);
     if (join == kMiterJoin) {
-        reader.U16(); // miter limit factor
+        style.miterLimit = reader.U16();
     }
     if (hasFill) {
         style.fill = ReadFillStyle(reader, ShapeVersion::Shape4);

@@ -75,14 +75,28 @@ using FillStyle = std::variant<SolidFill, GradientFill, BitmapFill>;
 enum class LineCap : uint8_t { Round = 0, None = 1, Square = 2 };
 enum class LineJoin : uint8_t { Round = 0, Bevel = 1, Miter = 2 };
 
+// Which of the object's scales a line's width follows (LINESTYLE2's
+// NoHScale and NoVScale flags); older lines follow both.
+enum class LineScaling : uint8_t { Both, Horizontal, Vertical, None };
+
+// The miter limit of lines that say none: twice the width, as Qt has it.
+inline constexpr uint16_t kDefaultMiterLimit = 2 << 8;
+
 // LINESTYLE (width in twips and a colour) or LINESTYLE2, which may paint the
-// line with a fill style instead of its colour.
+// line with a fill style instead of its colour. A path that ends where it
+// started meets itself in a join, unless LINESTYLE2's NoClose flag leaves
+// its two ends apart, with their caps. The miter limit is 8.8 fixed point,
+// in line widths.
 struct LineStyle {
     uint16_t width = 0;
     Rgba color{};
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
     std::optional<FillStyle> fill{};
+    LineCap endCap = LineCap::Round;
+    uint16_t miterLimit = kDefaultMiterLimit;
+    LineScaling scaling = LineScaling::Both;
+    bool noClose = false;
     bool operator==(const LineStyle&) const = default;
 };
 
