@@ -73,6 +73,19 @@ struct Point {
 };
 // A DefineShape4 of one line through `points` (twips), no fill.
 Bytes LineShape4(uint16_t id, const std::vector<Point>& points, const LineSpec& line);
+// A shape tween of a rectangle (twips) into another, filled with a solid
+// colour or a gradient that changes with it, with a line whose width and
+// colour change too when `lineWidths` are given. Version 1 is
+// DefineMorphShape, 2 DefineMorphShape2.
+struct MorphEnd {
+    int32_t xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    Color color{};
+    std::optional<GradientSpec> gradient{};
+    uint16_t lineWidth = 0;
+    Color lineColor{};
+};
+Bytes MorphRectangle(int version, uint16_t id, const MorphEnd& start, const MorphEnd& end,
+                     bool withLine = false);
 // A rectangle filled with a bitmap (fill type 0x40 to 0x43), the bitmap's
 // pixels scaled to `pixelTwips` twips each.
 Bytes BitmapFilledShape(uint16_t id, uint16_t bitmapId, uint8_t fillType, int32_t width,
@@ -109,6 +122,7 @@ struct Placement {
     int32_t rotateSkew0 = 0, rotateSkew1 = 0;
     std::optional<ColorTerms> colorTransform{};
     uint16_t clipDepth = 0;
+    std::optional<uint16_t> ratio{};
 };
 Bytes PlaceObject2(const Placement& placement);
 Bytes PlaceObject1(uint16_t depth, uint16_t characterId, int32_t translateX, int32_t translateY);

@@ -239,6 +239,103 @@ Bytes LineShape4(uint16_t id, const std::vector<Point>& points, const LineSpec& 
     return TagBytes(83, out.Take());
 }
 
+namespace {
+
+void WriteMorphGradient(BitWriter& out, const GradientSpec& start, const GradientSpec& end) {
+    out.U8(start.fillType);
+    for (const GradientSpec* gradient : {&start, &end}) {
+        Placement matrix;
+        matrix.scaleX = matrix.scaleY = gradient->scale;
+        matrix.translateX = gradient->translateX;
+        matrix.translateY = gradient->translateY;
+        WriteMatrix(out, matrix);
+    }
+    out.U8(uint8_t(start.modes | start.stops.size()));
+    for (size_t index = 0; index < start.stops.size(); ++index) {
+        out.U8(start.stops[index].ratio);
+        WriteColor(out, start.stops[index].color, true);
+        out.U8(end.stops[index].ratio);
+        WriteColor(out, end.stops[index].color, true);
+    }
+}
+
+// A SHAPE of one rectangle: with the styles set in its first style change,
+// or with only the move, as a tween's end shape has it.
+void WriteMorphEdges(BitWriter& out, const MorphEnd& rectangle, bool withStyles, bool withLine) {
+    out.Bits(withStyles, 4);
+    out.Bits(withStyles && withLine, 4);
+    out.Bits(0, 1);
+    out.Bits(withStyles ? (withLine ? 0x0D : 0x05) : 0x01, 5);
+    out.Bits(kFieldBits, 5);
+    out.SignedBits(rectangle.xmin, kFieldBits);
+    out.SignedBits(rectangle.ymin, kFieldBits);
+    if (withStyles) {
+        out.Bits(1, 1);
+        if (withLine) {
+            out.Bits(1, 1);
+        }
+    }
+    const int32_t deltas[4][2] = {{rectangle.xmax - rectangle.xmin, 0},
+                                  {0, rectangle.ymax - rectangle.ymin},
+                                  {rectangle.xmin - rectangle.xmax, 0},
+                                  {0, rectangle.ymin - rectangle.ymax}};
+    for (const auto& delta : deltas) {
+        out.Bits(1, 1);
+        out.Bits(1, 1);
+        out.Bits(kEdgeBits - 2, 4);
+        out.Bits(1, 1);
+        out.SignedBits(delta[0], kEdgeBits);
+        out.SignedBits(delta[1], kEdgeBits);
+    }
+    out.Bits(0, 6);
+    out.Align();
+}
+
+} // namespace
+
+Bytes MorphRectangle(int version, uint16_t id, const MorphEnd& start, const MorphEnd& end,
+                     bool withLine) {
+    BitWriter out;
+    out.U16(id);
+    for (const MorphEnd* rectangle : {&start, &end}) {
+        WriteRect(out, rectangle->xmin, rectangle->xmax, rectangle->ymin, rectangle->ymax);
+    }
+    if (version == 2) {
+        for (const MorphEnd* rectangle : {&start, &end}) {
+            WriteRect(out, rectangle->xmin, rectangle->xmax, rectangle->ymin, rectangle->ymax);
+        }
+        out.U8(0);
+    }
+    BitWriter styles;
+    styles.U8(1);
+    if (start.gradient) {
+        WriteMorphGradient(styles, *start.gradient, *end.gradient);
+    } else {
+        styles.U8(0);
+        WriteColor(styles, start.color, true);
+        WriteColor(styles, end.color, true);
+    }
+    styles.U8(withLine ? 1 : 0);
+    if (withLine) {
+        styles.U16(start.lineWidth);
+        styles.U16(end.lineWidth);
+        if (version == 2) {
+            styles.U16(0); // round caps and joins, a colour
+        }
+        WriteColor(styles, start.lineColor, true);
+        WriteColor(styles, end.lineColor, true);
+    }
+    BitWriter startEdges;
+    WriteMorphEdges(startEdges, start, true, withLine);
+    const Bytes styleBytes = styles.Take();
+    const Bytes startBytes = startEdges.Take();
+    out.U32(uint32_t(styleBytes.size() + startBytes.size()));
+    out.Append(styleBytes);
+    out.Append(startBytes);
+    WriteMorphEdges(out, end, false, false);
+    return TagBytes(version == 2 ? 84 : 46, out.Take());
+}
+
 Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
                              const GradientSpec& gradient) {
     BitWriter out;
@@ -353,8 +450,9 @@ Bytes OutlineEditText(uint16_t id, uint16_t fontId, uint16_t height, const std::
 Bytes PlaceObject2(const Placement& placement) {
     BitWriter out;
     const bool hasCharacter = placement.characterId != 0;
-    out.U8(uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.colorTransform ? 0x08 : 0) | 0x04 |
-                   (hasCharacter ? 0x02 : 0) | (hasCharacter ? 0 : 0x01)));
+    out.U8(uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.ratio ? 0x10 : 0) |
+                   (placement.colorTransform ? 0x08 : 0) | 0x04 | (hasCharacter ? 0x02 : 0) |
+                   (hasCharacter ? 0 : 0x01)));
     out.U16(placement.depth);
     if (hasCharacter) {
         out.U16(placement.characterId);
@@ -362,6 +460,9 @@ Bytes PlaceObject2(const Placement& placement) {
     WriteMatrix(out, placement);
     if (placement.colorTransform) {
         WriteColorTransform(out, *placement.colorTransform);
+    }
+    if (placement.ratio) {
+        out.U16(*placement.ratio);
     }
     if (placement.clipDepth) {
         out.U16(placement.clipDepth);

@@ -80,6 +80,18 @@ const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
     });
 }
 
+const swf::MorphGeometry* CharacterDictionary::Morph(uint16_t id) {
+    return Find<swf::MorphGeometry>(id, CharacterKind::Morph, [this, id](const swf::TagEntry& tag) {
+        swf::Reader body = m_movie.BodyReader(tag);
+        swf::MorphGeometry morph = swf::ReadMorphGeometry(body, tag.code);
+        if (morph.damage) {
+            m_problems.Add(*morph.damage,
+                           CharacterName(id, tag) + " is drawn as far as it could be read");
+        }
+        return morph;
+    });
+}
+
 const swf::DecodedBitmap* CharacterDictionary::Bitmap(uint16_t id) {
     return Find<swf::DecodedBitmap>(id, CharacterKind::Bitmap, [this](const swf::TagEntry& tag) {
         swf::Reader body = m_movie.BodyReader(tag);

@@ -5,6 +5,7 @@
 #include "viewer/swf/DecodedBitmap.h"
 #include "viewer/swf/EditText.h"
 #include "viewer/swf/FontDefinition.h"
+#include "viewer/swf/MorphGeometry.h"
 #include "viewer/swf/MovieIndex.h"
 #include "viewer/swf/ShapeGeometry.h"
 #include "viewer/swf/Sound.h"
@@ -31,6 +32,7 @@ public:
 
     CharacterKind KindOf(uint16_t id) const;
     const swf::ShapeGeometry* Shape(uint16_t id);
+    const swf::MorphGeometry* Morph(uint16_t id);
     const swf::DecodedBitmap* Bitmap(uint16_t id);
     const swf::FontDefinition* Font(uint16_t id);
     const swf::StaticText* Text(uint16_t id);
@@ -42,9 +44,9 @@ public:
     size_t DecodedBytes() const { return m_decodedBytes; }
 
 private:
-    using Decoded =
-        std::variant<std::monostate, swf::ShapeGeometry, swf::DecodedBitmap, swf::FontDefinition,
-                     swf::StaticText, swf::DefineEditText, ButtonDefinition, SpriteDefinition>;
+    using Decoded = std::variant<std::monostate, swf::ShapeGeometry, swf::MorphGeometry,
+                                 swf::DecodedBitmap, swf::FontDefinition, swf::StaticText,
+                                 swf::DefineEditText, ButtonDefinition, SpriteDefinition>;
 
     template <class T, class DecodeFunction>
     const T* Find(uint16_t id, CharacterKind kind, DecodeFunction decode);

@@ -35,7 +35,7 @@ struct ActiveClip {
 FrameRenderer::FrameRenderer(player::Player& player)
     : m_player(player), m_dictionary(player.Dictionary()), m_images(m_dictionary),
       m_glyphs(m_dictionary), m_fills(m_images), m_strokes(m_fills),
-      m_texts(m_dictionary, m_glyphs) {}
+      m_texts(m_dictionary, m_glyphs), m_morphs(m_dictionary) {}
 
 QTransform FrameRenderer::StageTransform(const swf::Rect& stage, const QRectF& target) {
     const double width = std::max(1, stage.xmax - stage.xmin);
@@ -103,16 +103,21 @@ void FrameRenderer::PaintObject(QPainter& painter, const player::DisplayObject& 
     } else if (m_dictionary.KindOf(object.characterId) == player::CharacterKind::Button) {
         PaintButton(painter, object, state);
     } else {
-        PaintCharacter(painter, object.characterId, state);
+        PaintCharacter(painter, object.characterId, object.ratio, state);
     }
 }
 
-void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId,
+void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId, uint16_t ratio,
                                    const DrawState& state) {
     painter.setTransform(state.world);
     switch (m_dictionary.KindOf(characterId)) {
     case player::CharacterKind::Shape:
         if (const BuiltShape* shape = Shape(characterId)) {
+            PaintShape(painter, *shape, state);
+        }
+        break;
+    case player::CharacterKind::Morph:
+        if (const BuiltShape* shape = m_morphs.At(characterId, ratio)) {
             PaintShape(painter, *shape, state);
         }
         break;
@@ -170,7 +175,7 @@ void FrameRenderer::PaintButton(QPainter& painter, const player::DisplayObject& 
             player::ColorTransform::FromSwf(record->colorTransform));
         const DrawState recordState{ToQt(player::Matrix2D::FromSwf(record->matrix)) * state.world,
                                     state.color * recordColor, state.nesting};
-        PaintCharacter(painter, record->characterId, recordState);
+        PaintCharacter(painter, record->characterId, 0, recordState);
     }
 }
 
@@ -188,6 +193,9 @@ QPainterPath FrameRenderer::Outline(const player::DisplayObject& object, const Q
     }
     if (const BuiltShape* shape = Shape(object.characterId)) {
         return world.map(shape->outline);
+    }
+    if (const BuiltShape* morph = m_morphs.At(object.characterId, object.ratio)) {
+        return world.map(morph->outline);
     }
     if (const swf::StaticText* text = m_dictionary.Text(object.characterId)) {
         return world.map(m_texts.StaticOutline(*text));

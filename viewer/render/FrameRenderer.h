@@ -6,6 +6,7 @@
 #include "viewer/render/BitmapImages.h"
 #include "viewer/render/FillPainter.h"
 #include "viewer/render/GlyphPaths.h"
+#include "viewer/render/MorphShapes.h"
 #include "viewer/render/ShapePaths.h"
 #include "viewer/render/StrokePainter.h"
 #include "viewer/render/TextPainter.h"
@@ -47,7 +48,9 @@ private:
     void PaintList(QPainter& painter, const player::DisplayList& objects, const DrawState& parent);
     void PaintObject(QPainter& painter, const player::DisplayObject& object,
                      const DrawState& state);
-    void PaintCharacter(QPainter& painter, uint16_t characterId, const DrawState& state);
+    // `ratio` is the placement's, for shape tweens.
+    void PaintCharacter(QPainter& painter, uint16_t characterId, uint16_t ratio,
+                        const DrawState& state);
     void PaintShape(QPainter& painter, const BuiltShape& shape, const DrawState& state);
     void PaintButton(QPainter& painter, const player::DisplayObject& object,
                      const DrawState& state);
@@ -64,6 +67,7 @@ private:
     StrokePainter m_strokes;
     TextPainter m_texts;
     std::unordered_map<uint16_t, BuiltShape> m_shapes;
+    MorphShapes m_morphs;
     // Device pixels per twip of the stage in the frame being drawn.
     double m_stageScale = 1.0;
 };

@@ -11,16 +11,6 @@ namespace swf {
 
 namespace {
 
-// Style arrays give their count in one byte; from DefineShape2 on, 0xFF
-// announces a 16-bit count instead.
-size_t ReadStyleCount(Reader& reader, ShapeVersion version) {
-    size_t count = reader.U8();
-    if (count == 0xFF && version >= ShapeVersion::Shape2) {
-        count = reader.U16();
-    }
-    return count;
-}
-
 // DefineShape3 and 4 colours carry alpha; the older forms are opaque RGB.
 Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
     if (version >= ShapeVersion::Shape3) {
@@ -90,20 +80,7 @@ LineScaling ScalingOf(bool noHorizontal, bool noVertical) {
 LineStyle ReadLineStyle2(Reader& reader) {
     LineStyle style;
     style.width = reader.U16();
-    style.cap = ReadCap(reader);
-    const unsigned join = reader.Bits(2);
-    style.join = static_cast<LineJoin>(std::min(join, 2u));
-    const bool hasFill = reader.Flag();
-    const bool noHorizontalScale = reader.Flag();
-    const bool noVerticalScale = reader.Flag();
-    style.scaling = ScalingOf(noHorizontalScale, noVerticalScale);
-    reader.Bits(6); // pixel hinting, reserved
-    style.noClose = reader.Flag();
-    style.endCap = ReadCap(reader);
-    if (join == kMiterJoin) {
-        style.miterLimit = reader.U16();
-    }
-    if (hasFill) {
+    if (ReadLineStyle2Flags(reader, style)) {
         style.fill = ReadFillStyle(reader, ShapeVersion::Shape4);
     } else {
         style.color = ReadRgba(reader);
@@ -197,6 +174,31 @@ CurvedEdge ReadCurvedEdge(Reader& reader, uint8_t numBits) {
 }
 
 } // namespace
+
+size_t ReadStyleCount(Reader& reader, ShapeVersion version) {
+    size_t count = reader.U8();
+    if (count == 0xFF && version >= ShapeVersion::Shape2) {
+        count = reader.U16();
+    }
+    return count;
+}
+
+bool ReadLineStyle2Flags(Reader& reader, LineStyle& style) {
+    style.cap = ReadCap(reader);
+    const unsigned join = reader.Bits(2);
+    style.join = static_cast<LineJoin>(std::min(join, 2u));
+    const bool hasFill = reader.Flag();
+    const bool noHorizontalScale = reader.Flag();
+    const bool noVerticalScale = reader.Flag();
+    style.scaling = ScalingOf(noHorizontalScale, noVerticalScale);
+    reader.Bits(6); // pixel hinting, reserved
+    style.noClose = reader.Flag();
+    style.endCap = ReadCap(reader);
+    if (join == kMiterJoin) {
+        style.miterLimit = reader.U16();
+    }
+    return hasFill;
+}
 
 GradientModes ReadGradientModes(Reader& reader, ShapeVersion version) {
     const uint8_t modes = reader.U8();

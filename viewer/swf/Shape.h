@@ -3,6 +3,7 @@
 #include "viewer/swf/Color.h"
 #include "viewer/swf/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -178,6 +179,12 @@ struct GradientModes {
     uint16_t count = 0;
 };
 GradientModes ReadGradientModes(Reader& reader, ShapeVersion version);
+// The count of a style array: one byte, or from DefineShape2 on 0xFF and a
+// 16-bit count.
+size_t ReadStyleCount(Reader& reader, ShapeVersion version);
+// LINESTYLE2's flags after its width, and its miter limit, into `style`;
+// returns whether a fill style follows in place of the colour.
+bool ReadLineStyle2Flags(Reader& reader, LineStyle& style);
 
 // The version a shape tag code stands for (DefineShape to DefineShape4).
 ShapeVersion ShapeVersionOf(uint16_t tagCode);
