@@ -125,6 +125,9 @@ struct Placement {
     std::optional<uint16_t> ratio{};
 };
 Bytes PlaceObject2(const Placement& placement);
+// PlaceObject3 with a blend mode (0: none given) and a FILTERLIST's bytes
+// (its count first; empty: none).
+Bytes PlaceObject3(const Placement& placement, uint8_t blendMode, const Bytes& filters = {});
 Bytes PlaceObject1(uint16_t depth, uint16_t characterId, int32_t translateX, int32_t translateY);
 Bytes RemoveObject2(uint16_t depth);
 Bytes ShowFrame();

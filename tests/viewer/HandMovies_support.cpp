@@ -447,14 +447,18 @@ Bytes OutlineEditText(uint16_t id, uint16_t fontId, uint16_t height, const std::
     return TagBytes(37, out.Take());
 }
 
-Bytes PlaceObject2(const Placement& placement) {
-    BitWriter out;
+namespace {
+
+// The flags byte of PlaceObject2 and 3, and the fields after the depth.
+uint8_t PlaceFlags(const Placement& placement) {
     const bool hasCharacter = placement.characterId != 0;
-    out.U8(uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.ratio ? 0x10 : 0) |
+    return uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.ratio ? 0x10 : 0) |
                    (placement.colorTransform ? 0x08 : 0) | 0x04 | (hasCharacter ? 0x02 : 0) |
-                   (hasCharacter ? 0 : 0x01)));
-    out.U16(placement.depth);
-    if (hasCharacter) {
+                   (hasCharacter ? 0 : 0x01));
+}
+
+void WritePlaceFields(BitWriter& out, const Placement& placement) {
+    if (placement.characterId != 0) {
         out.U16(placement.characterId);
     }
     WriteMatrix(out, placement);
@@ -467,7 +471,29 @@ Bytes PlaceObject2(const Placement& placement) {
     if (placement.clipDepth) {
         out.U16(placement.clipDepth);
     }
+}
+
+} // namespace
+
+Bytes PlaceObject2(const Placement& placement) {
+    BitWriter out;
+    out.U8(PlaceFlags(placement));
+    out.U16(placement.depth);
+    WritePlaceFields(out, placement);
     return TagBytes(26, out.Take());
+}
+
+Bytes PlaceObject3(const Placement& placement, uint8_t blendMode, const Bytes& filters) {
+    BitWriter out;
+    out.U8(PlaceFlags(placement));
+    out.U8(uint8_t((blendMode ? 0x02 : 0) | (filters.empty() ? 0 : 0x01)));
+    out.U16(placement.depth);
+    WritePlaceFields(out, placement);
+    out.Append(filters);
+    if (blendMode) {
+        out.U8(blendMode);
+    }
+    return TagBytes(70, out.Take());
 }
 
 Bytes PlaceObject1(uint16_t depth, uint16_t characterId, int32_t translateX, int32_t translateY) {

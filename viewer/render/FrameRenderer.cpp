@@ -85,15 +85,25 @@ void FrameRenderer::PaintList(QPainter& painter, const player::DisplayList& obje
             continue;
         }
         if (clips.empty()) {
-            PaintObject(painter, object, state);
+            PaintBlended(painter, object, state);
             continue;
         }
         painter.save();
         painter.resetTransform();
         painter.setClipPath(clips.back().area, Qt::IntersectClip);
-        PaintObject(painter, object, state);
+        PaintBlended(painter, object, state);
         painter.restore();
     }
+}
+
+void FrameRenderer::PaintBlended(QPainter& painter, const player::DisplayObject& object,
+                                 const DrawState& state) {
+    if (!BlendCompositor::NeedsLayer(object.blendMode)) {
+        PaintObject(painter, object, state);
+        return;
+    }
+    m_blends.Draw(painter, object.blendMode,
+                  [&](QPainter& layer) { PaintObject(layer, object, state); });
 }
 
 void FrameRenderer::PaintObject(QPainter& painter, const player::DisplayObject& object,

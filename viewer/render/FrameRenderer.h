@@ -4,6 +4,7 @@
 #include "viewer/player/DisplayObject.h"
 #include "viewer/player/Player.h"
 #include "viewer/render/BitmapImages.h"
+#include "viewer/render/BlendCompositor.h"
 #include "viewer/render/FillPainter.h"
 #include "viewer/render/GlyphPaths.h"
 #include "viewer/render/MorphShapes.h"
@@ -46,6 +47,9 @@ private:
     };
 
     void PaintList(QPainter& painter, const player::DisplayList& objects, const DrawState& parent);
+    // An object with its blend mode.
+    void PaintBlended(QPainter& painter, const player::DisplayObject& object,
+                      const DrawState& state);
     void PaintObject(QPainter& painter, const player::DisplayObject& object,
                      const DrawState& state);
     // `ratio` is the placement's, for shape tweens.
@@ -68,6 +72,7 @@ private:
     TextPainter m_texts;
     std::unordered_map<uint16_t, BuiltShape> m_shapes;
     MorphShapes m_morphs;
+    BlendCompositor m_blends;
     // Device pixels per twip of the stage in the frame being drawn.
     double m_stageScale = 1.0;
 };
