@@ -3,14 +3,11 @@
 // tweens with gradients (goal: four times the movie's frame rate), and the
 // time from a 5 MB movie in memory to its first frame painted (goal: under
 // 50 ms). The movies are made by hand, as the viewer tests make theirs.
+#include "FrameLoop.h"
 #include "viewer/HandMovies.h"
 
 #include "viewer/player/Player.h"
-#include "viewer/render/FrameRenderer.h"
 #include "viewer/swf/MovieIndex.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -92,27 +89,13 @@ Bytes FiveMegabyteMovie() {
 
 void TweensFramesPerSecond(benchmark::State& state) {
     player::Player player(swf::IndexMovie(TweenMovie()));
-    render::FrameRenderer renderer(player);
-    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        player.Tick();
-        QPainter painter(&image);
-        renderer.Render(painter, QRectF(image.rect()));
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["movie_rate"] = player.FrameRate();
+    benchframes::PlayAndDrawFrames(state, player, kTarget);
 }
 
 void FiveMegabytesToFirstFrame(benchmark::State& state) {
     const auto movie = std::make_shared<const std::vector<uint8_t>>(FiveMegabyteMovie());
-    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        player::Player player(swf::IndexMovieBytes(movie));
-        render::FrameRenderer renderer(player);
-        QPainter painter(&image);
-        renderer.Render(painter, QRectF(image.rect()));
-    }
+    benchframes::LoadAndDrawFirstFrame(
+        state, [&movie] { return player::Player::FromBytes(movie); }, kTarget);
     state.counters["movie_bytes"] = double(movie->size());
 }
 

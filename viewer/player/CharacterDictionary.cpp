@@ -68,28 +68,26 @@ void CharacterDictionary::Account(Decoded& decoded, const swf::TagEntry& tag) {
     m_decodedBytes += bytes;
 }
 
-const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
-    return Find<swf::ShapeGeometry>(id, CharacterKind::Shape, [this, id](const swf::TagEntry& tag) {
+template <class Drawing, class ReadFunction>
+const Drawing* CharacterDictionary::FindDrawing(uint16_t id, CharacterKind kind,
+                                                ReadFunction read) {
+    return Find<Drawing>(id, kind, [this, id, read](const swf::TagEntry& tag) {
         swf::Reader body = m_movie.BodyReader(tag);
-        swf::ShapeGeometry geometry = swf::ReadShapeGeometry(body, tag.code);
-        if (geometry.damage) {
-            m_problems.Add(*geometry.damage,
+        Drawing drawing = read(body, tag.code);
+        if (drawing.damage) {
+            m_problems.Add(*drawing.damage,
                            CharacterName(id, tag) + " is drawn as far as it could be read");
         }
-        return geometry;
+        return drawing;
     });
 }
 
+const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
+    return FindDrawing<swf::ShapeGeometry>(id, CharacterKind::Shape, swf::ReadShapeGeometry);
+}
+
 const swf::MorphGeometry* CharacterDictionary::Morph(uint16_t id) {
-    return Find<swf::MorphGeometry>(id, CharacterKind::Morph, [this, id](const swf::TagEntry& tag) {
-        swf::Reader body = m_movie.BodyReader(tag);
-        swf::MorphGeometry morph = swf::ReadMorphGeometry(body, tag.code);
-        if (morph.damage) {
-            m_problems.Add(*morph.damage,
-                           CharacterName(id, tag) + " is drawn as far as it could be read");
-        }
-        return morph;
-    });
+    return FindDrawing<swf::MorphGeometry>(id, CharacterKind::Morph, swf::ReadMorphGeometry);
 }
 
 const swf::DecodedBitmap* CharacterDictionary::Bitmap(uint16_t id) {

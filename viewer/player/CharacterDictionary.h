@@ -50,6 +50,10 @@ private:
 
     template <class T, class DecodeFunction>
     const T* Find(uint16_t id, CharacterKind kind, DecodeFunction decode);
+    // A shape or tween, kept as far as it could be read; the log says when
+    // that is not the whole of it.
+    template <class Drawing, class ReadFunction>
+    const Drawing* FindDrawing(uint16_t id, CharacterKind kind, ReadFunction read);
     void Account(Decoded& decoded, const swf::TagEntry& tag);
 
     swf::FontDefinition DecodeFont(const swf::TagEntry& tag);

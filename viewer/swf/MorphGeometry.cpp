@@ -191,18 +191,15 @@ private:
 // A SHAPE: its two bit counts and records; what was read before damage is
 // kept and the damage returned.
 std::optional<ReadError> ReadEdges(Reader& reader, std::vector<ShapeRecord>& records) {
-    try {
-        const auto numFillBits = static_cast<uint8_t>(reader.Bits(4));
-        const auto numLineBits = static_cast<uint8_t>(reader.Bits(4));
-        ForEachShapeRecord(reader, ShapeVersion::Shape3, numFillBits, numLineBits,
-                           [&records](ShapeRecord&& record) { records.push_back(record); });
-    } catch (const ReadError& error) {
-        if (error.problem() != ReadProblem::Damaged) {
-            throw;
-        }
-        return error;
+    if (reader.AtEnd()) {
+        return ReadError("the shape's edges are missing", reader.TagCode(),
+                         reader.AbsoluteOffset());
     }
-    return std::nullopt;
+    const auto numFillBits = static_cast<uint8_t>(reader.Bits(4));
+    const auto numLineBits = static_cast<uint8_t>(reader.Bits(4));
+    return ForEachRecordUntilDamage(
+        reader, ShapeVersion::Shape3, numFillBits, numLineBits,
+        [&records](ShapeRecord&& record) { records.push_back(std::move(record)); });
 }
 
 void ReadStyles(Reader& body, bool secondForm, MorphGeometry& morph) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct ShapeGeometry {
     // What the geometry costs in memory, for the decoded-memory budget.
     size_t DecodedBytes() const;
 };
+
+// ForEachShapeRecord, stopping at damage (records that run out or turn to
+// nonsense) and returning it, so that the records before it are kept. Limits
+// met are still thrown.
+std::optional<ReadError> ForEachRecordUntilDamage(Reader& reader, ShapeVersion version,
+                                                  uint8_t numFillBits, uint8_t numLineBits,
+                                                  const std::function<void(ShapeRecord&&)>& visit);
 
 // Any DefineShape tag body (DefineShape to DefineShape4, by `tagCode`).
 ShapeGeometry ReadShapeGeometry(Reader& body, uint16_t tagCode);

@@ -34,51 +34,35 @@ Bytes LayerMovie(uint8_t mode) {
                     ShowFrame()});
 }
 
-struct BlendCase {
-    const char* name;
-    Bytes movie;
-    std::vector<ExpectedPixel> pixels;
-};
-
-void PrintTo(const BlendCase& blendCase, std::ostream* out) { *out << blendCase.name; }
-
-class BlendModes : public testing::TestWithParam<BlendCase> {};
-
-TEST_P(BlendModes, ShowTheExpectedPixels) {
-    auto player = PlayerOf(GetParam().movie);
-    EXPECT_EQ(CheckPixels(Draw(*player, 550, 400), GetParam().pixels), "");
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Player, BlendModes,
+    BlendModes, MoviePixels,
     testing::Values(
-        BlendCase{"normal", BlendMovie(1), {{150, 50, QColor(100, 150, 200)}}},
-        BlendCase{"layer", BlendMovie(2), {{150, 50, QColor(100, 150, 200)}}},
-        BlendCase{"multiply", BlendMovie(3), {{150, 50, QColor(78, 59, 39)}}},
-        BlendCase{"screen", BlendMovie(4), {{150, 50, QColor(222, 191, 211)}}},
-        BlendCase{"lighten", BlendMovie(5), {{150, 50, QColor(200, 150, 200)}}},
-        BlendCase{"darken", BlendMovie(6), {{150, 50, QColor(100, 100, 50)}}},
-        BlendCase{"difference", BlendMovie(7), {{150, 50, QColor(100, 50, 150)}}},
-        BlendCase{"add", BlendMovie(8), {{150, 50, QColor(255, 250, 250)}}},
-        BlendCase{"subtract",
+        MovieCase{"normal", BlendMovie(1), {{150, 50, QColor(100, 150, 200)}}},
+        MovieCase{"layer", BlendMovie(2), {{150, 50, QColor(100, 150, 200)}}},
+        MovieCase{"multiply", BlendMovie(3), {{150, 50, QColor(78, 59, 39)}}},
+        MovieCase{"screen", BlendMovie(4), {{150, 50, QColor(222, 191, 211)}}},
+        MovieCase{"lighten", BlendMovie(5), {{150, 50, QColor(200, 150, 200)}}},
+        MovieCase{"darken", BlendMovie(6), {{150, 50, QColor(100, 100, 50)}}},
+        MovieCase{"difference", BlendMovie(7), {{150, 50, QColor(100, 50, 150)}}},
+        MovieCase{"add", BlendMovie(8), {{150, 50, QColor(255, 250, 250)}}},
+        MovieCase{"subtract",
                   BlendMovie(9),
                   {{150, 50, QColor(100, 0, 0)}, {50, 50, QColor(200, 100, 50)}}},
-        BlendCase{"invert",
+        MovieCase{"invert",
                   BlendMovie(10),
                   {{150, 50, QColor(55, 155, 205)}, {250, 50, QColor(0, 0, 0)}}},
-        BlendCase{"overlay", BlendMovie(13), {{150, 50, QColor(188, 118, 78)}}},
-        BlendCase{"hard light", BlendMovie(14), {{150, 50, QColor(157, 127, 167)}}},
-        BlendCase{"alpha keeps the layer where the object is, at its alpha",
+        MovieCase{"overlay", BlendMovie(13), {{150, 50, QColor(188, 118, 78)}}},
+        MovieCase{"hard light", BlendMovie(14), {{150, 50, QColor(157, 127, 167)}}},
+        MovieCase{"alpha keeps the layer where the object is, at its alpha",
                   LayerMovie(11),
                   {{150, 50, QColor(255, 127, 127)}, {50, 50, kWhite}, {250, 50, kWhite}}},
-        BlendCase{"erase clears the layer where the object is, by its alpha",
+        MovieCase{"erase clears the layer where the object is, by its alpha",
                   LayerMovie(12),
                   {{150, 50, QColor(255, 127, 127)}, {50, 50, Qt::red}, {250, 50, kWhite}}},
-        BlendCase{"alpha outside any layer draws nothing",
+        MovieCase{"alpha outside any layer draws nothing",
                   BlendMovie(11),
                   {{150, 50, QColor(200, 100, 50)}, {250, 50, kWhite}}}),
-    [](const auto& info) { return TestNameOf(info.param.name); });
+    MovieCaseName);
 
 // A blur and a drop shadow are skipped: the object is drawn without them and
 // the problem log says so.

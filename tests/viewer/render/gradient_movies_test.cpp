@@ -51,61 +51,44 @@ GradientSpec FocalRedToBlue() {
             .focalPoint = 128};
 }
 
-struct GradientCase {
-    const char* name;
-    Bytes movie;
-    std::vector<ExpectedPixel> pixels;
-};
-
-void PrintTo(const GradientCase& gradientCase, std::ostream* out) { *out << gradientCase.name; }
-
-class GradientMovies : public testing::TestWithParam<GradientCase> {};
-
-TEST_P(GradientMovies, ShowTheExpectedPixels) {
-    auto player = PlayerOf(GetParam().movie);
-    EXPECT_EQ(CheckPixels(Draw(*player, 550, 400), GetParam().pixels), "");
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Player, GradientMovies,
+    Gradients, MoviePixels,
     testing::Values(
-        GradientCase{"fifteen stops in DefineShape 1",
-                     GradientMovie(1, FifteenStops()),
-                     {{0, 25, Qt::red, 12}, {127, 25, Qt::blue, 12}, {198, 25, Qt::red, 4}}},
-        GradientCase{"pad colours beyond the first and last stops",
-                     GradientMovie(3, {.stops = {{64, kRed}, {191, kBlue}}, .scale = kMiddleHalf}),
-                     {{10, 25, Qt::red},
-                      {60, 25, Qt::red},
-                      {140, 25, Qt::blue},
-                      {190, 25, Qt::blue},
-                      {100, 25, QColor(125, 0, 130), 6}}},
-        GradientCase{"reflect spread in DefineShape 2",
-                     GradientMovie(2, RedToBlue(kMiddleHalf, kReflect)),
-                     {{25, 25, QColor(190, 0, 65), 6}, {175, 25, QColor(65, 0, 190), 6}}},
-        GradientCase{"repeat spread in DefineShape 4",
-                     GradientMovie(4, RedToBlue(kMiddleHalf, kRepeat)),
-                     {{25, 25, QColor(65, 0, 190), 6}, {175, 25, QColor(190, 0, 65), 6}}},
-        GradientCase{
+        MovieCase{"fifteen stops in DefineShape 1",
+                  GradientMovie(1, FifteenStops()),
+                  {{0, 25, Qt::red, 12}, {127, 25, Qt::blue, 12}, {198, 25, Qt::red, 4}}},
+        MovieCase{"pad colours beyond the first and last stops",
+                  GradientMovie(3, {.stops = {{64, kRed}, {191, kBlue}}, .scale = kMiddleHalf}),
+                  {{10, 25, Qt::red},
+                   {60, 25, Qt::red},
+                   {140, 25, Qt::blue},
+                   {190, 25, Qt::blue},
+                   {100, 25, QColor(125, 0, 130), 6}}},
+        MovieCase{"reflect spread in DefineShape 2",
+                  GradientMovie(2, RedToBlue(kMiddleHalf, kReflect)),
+                  {{25, 25, QColor(190, 0, 65), 6}, {175, 25, QColor(65, 0, 190), 6}}},
+        MovieCase{"repeat spread in DefineShape 4",
+                  GradientMovie(4, RedToBlue(kMiddleHalf, kRepeat)),
+                  {{25, 25, QColor(65, 0, 190), 6}, {175, 25, QColor(190, 0, 65), 6}}},
+        MovieCase{
             "focal radial gradient",
             GradientMovie(4, FocalRedToBlue(), kWidth),
             {{150, 100, Qt::red, 8}, {100, 100, QColor(170, 0, 85), 8}, {198, 100, Qt::blue, 12}}},
-        GradientCase{"linear-RGB interpolation blends in linear light",
-                     GradientMovie(3, RedToBlue(kWholeWidth, kLinearRgb)),
-                     {{100, 25, QColor(188, 0, 189), 5}, {0, 25, Qt::red, 4}}},
-        GradientCase{
-            "a repeated ratio is a hard step",
-            GradientMovie(3, {.stops = {{0, kRed}, {128, kRed}, {128, kBlue}, {255, kBlue}},
-                              .scale = kWholeWidth}),
-            {{98, 25, Qt::red}, {102, 25, Qt::blue}}},
-        GradientCase{"a ratio lower than the one before it counts as equal",
-                     GradientMovie(3, {.stops = {{0, kRed}, {200, kGreen}, {100, kBlue}},
-                                       .scale = kWholeWidth}),
-                     {{78, 25, QColor(127, 128, 0), 5}, {190, 25, Qt::blue}}},
-        GradientCase{"a gradient without stops draws nothing",
-                     GradientMovie(3, {.scale = kWholeWidth}),
-                     {{100, 25, Qt::white}}}),
-    [](const auto& info) { return TestNameOf(info.param.name); });
+        MovieCase{"linear-RGB interpolation blends in linear light",
+                  GradientMovie(3, RedToBlue(kWholeWidth, kLinearRgb)),
+                  {{100, 25, QColor(188, 0, 189), 5}, {0, 25, Qt::red, 4}}},
+        MovieCase{"a repeated ratio is a hard step",
+                  GradientMovie(3, {.stops = {{0, kRed}, {128, kRed}, {128, kBlue}, {255, kBlue}},
+                                    .scale = kWholeWidth}),
+                  {{98, 25, Qt::red}, {102, 25, Qt::blue}}},
+        MovieCase{"a ratio lower than the one before it counts as equal",
+                  GradientMovie(3, {.stops = {{0, kRed}, {200, kGreen}, {100, kBlue}},
+                                    .scale = kWholeWidth}),
+                  {{78, 25, QColor(127, 128, 0), 5}, {190, 25, Qt::blue}}},
+        MovieCase{"a gradient without stops draws nothing",
+                  GradientMovie(3, {.scale = kWholeWidth}),
+                  {{100, 25, Qt::white}}}),
+    MovieCaseName);
 
 } // namespace
 } // namespace swftest

@@ -34,72 +34,56 @@ const std::vector<Point> kSquarePath{
 const std::vector<Point> kThinHigh{{1000, 500}, {3000, 500}};
 constexpr int32_t kFourTimes = 4 * kFixedOne;
 
-struct LineCase {
-    const char* name;
-    Bytes movie;
-    std::vector<ExpectedPixel> pixels;
-};
-
-void PrintTo(const LineCase& lineCase, std::ostream* out) { *out << lineCase.name; }
-
-class LineStyles : public testing::TestWithParam<LineCase> {};
-
-TEST_P(LineStyles, ShowTheExpectedPixels) {
-    auto player = PlayerOf(GetParam().movie);
-    EXPECT_EQ(CheckPixels(Draw(*player, 550, 400), GetParam().pixels), "");
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Player, LineStyles,
+    LineStyles, MoviePixels,
     testing::Values(
-        LineCase{"round caps",
-                 LineMovie(kStraight, {.startCap = kRound, .endCap = kRound}),
-                 {{158, 100, kBlue}, {158, 108, kWhite}}},
-        LineCase{"square caps",
-                 LineMovie(kStraight, {.startCap = kSquare, .endCap = kSquare}),
-                 {{158, 108, kBlue}, {42, 92, kBlue}}},
-        LineCase{"no caps",
-                 LineMovie(kStraight, {.startCap = kNone, .endCap = kNone}),
-                 {{147, 100, kBlue}, {153, 100, kWhite}, {47, 100, kWhite}}},
-        LineCase{"miter join within its limit",
-                 LineMovie(kSharpVee, {.join = kMiter, .miterLimit = 10 << 8}),
-                 {{100, 10, kBlue}}},
-        LineCase{"miter join cut at its limit",
-                 LineMovie(kSharpVee, {.join = kMiter, .miterLimit = 1 << 8}),
-                 {{100, 24, kWhite}, {100, 34, kBlue}}},
-        LineCase{
+        MovieCase{"round caps",
+                  LineMovie(kStraight, {.startCap = kRound, .endCap = kRound}),
+                  {{158, 100, kBlue}, {158, 108, kWhite}}},
+        MovieCase{"square caps",
+                  LineMovie(kStraight, {.startCap = kSquare, .endCap = kSquare}),
+                  {{158, 108, kBlue}, {42, 92, kBlue}}},
+        MovieCase{"no caps",
+                  LineMovie(kStraight, {.startCap = kNone, .endCap = kNone}),
+                  {{147, 100, kBlue}, {153, 100, kWhite}, {47, 100, kWhite}}},
+        MovieCase{"miter join within its limit",
+                  LineMovie(kSharpVee, {.join = kMiter, .miterLimit = 10 << 8}),
+                  {{100, 10, kBlue}}},
+        MovieCase{"miter join cut at its limit",
+                  LineMovie(kSharpVee, {.join = kMiter, .miterLimit = 1 << 8}),
+                  {{100, 24, kWhite}, {100, 34, kBlue}}},
+        MovieCase{
             "bevel join", LineMovie(kVee, {.join = kBevel}), {{100, 43, kWhite}, {100, 47, kBlue}}},
-        LineCase{"width follows the object's scale",
-                 LineMovie(kThinHigh, {.width = 40}, kFourTimes),
-                 {{100, 103, kBlue}}},
-        LineCase{"width follows no scale",
-                 LineMovie(kThinHigh,
-                           {.width = 40, .noHorizontalScale = true, .noVerticalScale = true},
-                           kFourTimes),
-                 {{100, 103, kWhite}, {100, 100, kBlue, 80}}},
-        LineCase{"width follows the vertical scale only",
-                 LineMovie(kThinHigh, {.width = 40, .noHorizontalScale = true}, kFourTimes),
-                 {{100, 103, kBlue}}},
-        LineCase{"width follows the horizontal scale only",
-                 LineMovie(kThinHigh, {.width = 40, .noVerticalScale = true}, kFourTimes),
-                 {{100, 103, kWhite}}},
-        LineCase{"line painted with a gradient",
-                 LineMovie({{1000, 2000}, {5000, 2000}},
-                           {.startCap = kNone,
-                            .endCap = kNone,
-                            .fill = GradientSpec{.stops = {{0, {255, 0, 0}}, {255, {0, 0, 255}}},
-                                                 .scale = 8000,
-                                                 .translateX = 3000}}),
-                 {{52, 100, QColor(255, 0, 0), 8}, {248, 100, kBlue, 8}}},
-        LineCase{"a path back at its start closes with a join",
-                 LineMovie(kSquarePath, {.startCap = kNone, .join = kMiter, .endCap = kNone}),
-                 {{43, 43, kBlue}, {43, 100, kBlue}}},
-        LineCase{"NoClose leaves the ends of a path apart",
-                 LineMovie(kSquarePath,
-                           {.startCap = kNone, .join = kMiter, .endCap = kNone, .noClose = true}),
-                 {{43, 43, kWhite}, {43, 100, kBlue}, {157, 157, kBlue}}}),
-    [](const auto& info) { return TestNameOf(info.param.name); });
+        MovieCase{"width follows the object's scale",
+                  LineMovie(kThinHigh, {.width = 40}, kFourTimes),
+                  {{100, 103, kBlue}}},
+        MovieCase{"width follows no scale",
+                  LineMovie(kThinHigh,
+                            {.width = 40, .noHorizontalScale = true, .noVerticalScale = true},
+                            kFourTimes),
+                  {{100, 103, kWhite}, {100, 100, kBlue, 80}}},
+        MovieCase{"width follows the vertical scale only",
+                  LineMovie(kThinHigh, {.width = 40, .noHorizontalScale = true}, kFourTimes),
+                  {{100, 103, kBlue}}},
+        MovieCase{"width follows the horizontal scale only",
+                  LineMovie(kThinHigh, {.width = 40, .noVerticalScale = true}, kFourTimes),
+                  {{100, 103, kWhite}}},
+        MovieCase{"line painted with a gradient",
+                  LineMovie({{1000, 2000}, {5000, 2000}},
+                            {.startCap = kNone,
+                             .endCap = kNone,
+                             .fill = GradientSpec{.stops = {{0, {255, 0, 0}}, {255, {0, 0, 255}}},
+                                                  .scale = 8000,
+                                                  .translateX = 3000}}),
+                  {{52, 100, QColor(255, 0, 0), 8}, {248, 100, kBlue, 8}}},
+        MovieCase{"a path back at its start closes with a join",
+                  LineMovie(kSquarePath, {.startCap = kNone, .join = kMiter, .endCap = kNone}),
+                  {{43, 43, kBlue}, {43, 100, kBlue}}},
+        MovieCase{"NoClose leaves the ends of a path apart",
+                  LineMovie(kSquarePath,
+                            {.startCap = kNone, .join = kMiter, .endCap = kNone, .noClose = true}),
+                  {{43, 43, kWhite}, {43, 100, kBlue}, {157, 157, kBlue}}}),
+    MovieCaseName);
 
 } // namespace
 } // namespace swftest

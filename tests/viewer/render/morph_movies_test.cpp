@@ -42,42 +42,26 @@ Bytes TurningGradient(uint16_t ratio) {
                       ratio);
 }
 
-struct MorphCase {
-    const char* name;
-    Bytes movie;
-    std::vector<ExpectedPixel> pixels;
-};
-
-void PrintTo(const MorphCase& morphCase, std::ostream* out) { *out << morphCase.name; }
-
-class MorphMovies : public testing::TestWithParam<MorphCase> {};
-
-TEST_P(MorphMovies, ShowTheExpectedPixels) {
-    auto player = PlayerOf(GetParam().movie);
-    EXPECT_EQ(CheckPixels(Draw(*player, 550, 400), GetParam().pixels), "");
-    EXPECT_TRUE(player->Problems().Empty()) << player->Problems().Entries().front().details;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Player, MorphMovies,
+    Tweens, MoviePixels,
     testing::Values(
-        MorphCase{"tween at its start", MovingSquare(0), {{50, 50, Qt::red}, {250, 50, kWhite}}},
-        MorphCase{"tween halfway",
+        MovieCase{"tween at its start", MovingSquare(0), {{50, 50, Qt::red}, {250, 50, kWhite}}},
+        MovieCase{"tween halfway",
                   MovingSquare(kHalf),
                   {{150, 50, QColor(127, 0, 128), 2}, {50, 50, kWhite}, {250, 50, kWhite}}},
-        MorphCase{"tween at its end", MovingSquare(kEnd), {{250, 50, Qt::blue}, {50, 50, kWhite}}},
-        MorphCase{"gradient and line at the start",
+        MovieCase{"tween at its end", MovingSquare(kEnd), {{250, 50, Qt::blue}, {50, 50, kWhite}}},
+        MovieCase{"gradient and line at the start",
                   TurningGradient(0),
                   {{105, 150, Qt::red, 12}, {295, 150, Qt::blue, 12}, {95, 150, kWhite}}},
-        MorphCase{"gradient and line halfway",
+        MovieCase{"gradient and line halfway",
                   TurningGradient(kHalf),
                   {{120, 150, QColor(127, 0, 127), 4},
                    {280, 150, QColor(127, 0, 127), 4},
                    {96, 150, kBlack}}},
-        MorphCase{"gradient and line at the end",
+        MovieCase{"gradient and line at the end",
                   TurningGradient(kEnd),
                   {{115, 150, Qt::blue, 24}, {285, 150, Qt::red, 24}, {92, 150, kBlack}}}),
-    [](const auto& info) { return TestNameOf(info.param.name); });
+    MovieCaseName);
 
 } // namespace
 } // namespace swftest
