@@ -193,7 +193,7 @@ bool ReadLineStyle2Flags(Reader& reader, LineStyle& style) {
     style.scaling = ScalingOf(noHorizontalScale, noVerticalScale);
     reader.Bits(6); // pixel hinting, reserved
     style.noClose = reader.Flag();
-    style.endCap = ReadCap(reader);
+    reader.Bits(2); // end cap: Qt draws one cap at both ends, the start one
     if (join == kMiterJoin) {
         style.miterLimit = reader.U16();
     }

@@ -94,7 +94,6 @@ struct LineStyle {
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
     std::optional<FillStyle> fill{};
-    LineCap endCap = LineCap::Round;
     uint16_t miterLimit = kDefaultMiterLimit;
     LineScaling scaling = LineScaling::Both;
     bool noClose = false;
