@@ -5,6 +5,7 @@
 // large zooming pictures. The goals: four times the movie's frame rate, and
 // the first frame within 16 ms (Birthday) and 50 ms (busy).
 #include "BenchCards.h"
+#include "FrameLoop.h"
 
 #include "editor/document/CardDocument.h"
 #include "editor/generation/ClockRandomSource.h"
@@ -13,12 +14,10 @@
 #include "editor/generation/TFlashCard.h"
 
 #include "viewer/player/Player.h"
-#include "viewer/render/FrameRenderer.h"
 #include "viewer/swf/Movie.h"
 #include "viewer/swf/MovieIndex.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -97,30 +96,16 @@ const BenchMovies& Movies() {
 // Every frame of the movie in turn, each played and drawn; the movie loops.
 void FramesPerSecond(benchmark::State& state, const std::string& name) {
     player::Player player(swf::IndexMovieFile(Movies().Movie(name)));
-    render::FrameRenderer renderer(player);
-    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        player.Tick();
-        QPainter painter(&image);
-        renderer.Render(painter, QRectF(image.rect()));
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["frames_per_second"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["movie_rate"] = player.FrameRate();
+    benchframes::PlayAndDrawFrames(state, player, kTarget);
     state.counters["movie_frames"] = double(player.FrameCount());
 }
 
 // From the file on disk to the first frame painted.
 void LoadToFirstFrame(benchmark::State& state, const std::string& name) {
     const std::filesystem::path path = Movies().Movie(name);
-    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        player::Player player(swf::IndexMovieFile(path));
-        render::FrameRenderer renderer(player);
-        QPainter painter(&image);
-        renderer.Render(painter, QRectF(image.rect()));
-    }
+    benchframes::LoadAndDrawFirstFrame(
+        state, [&path] { return std::make_unique<player::Player>(swf::IndexMovieFile(path)); },
+        kTarget);
     state.counters["movie_bytes"] = double(std::filesystem::file_size(path));
 }
 

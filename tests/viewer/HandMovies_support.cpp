@@ -96,6 +96,23 @@ void WriteRectangleRecords(BitWriter& out, int32_t xmin, int32_t ymin, int32_t x
     out.Align();
 }
 
+void WriteGradientFill(BitWriter& out, int version, const GradientSpec& gradient) {
+    out.U8(gradient.fillType);
+    Placement matrix;
+    matrix.scaleX = matrix.scaleY = gradient.scale;
+    matrix.translateX = gradient.translateX;
+    matrix.translateY = gradient.translateY;
+    WriteMatrix(out, matrix);
+    out.U8(uint8_t(gradient.modes | gradient.stops.size()));
+    for (const GradientStop& stop : gradient.stops) {
+        out.U8(stop.ratio);
+        WriteColor(out, stop.color, version >= 3);
+    }
+    if (gradient.fillType == 0x13) {
+        out.U16(uint16_t(gradient.focalPoint));
+    }
+}
+
 uint16_t ShapeCode(int version) {
     constexpr uint16_t Codes[] = {2, 22, 32, 83};
     return Codes[version - 1];
@@ -173,6 +190,167 @@ Bytes RectangleShape(int version, uint16_t id, int32_t xmin, int32_t ymin, int32
     out.Bits(1, 4); // fill bits
     out.Bits(0, 4); // line bits
     WriteRectangleRecords(out, xmin, ymin, xmax, ymax);
+    return TagBytes(ShapeCode(version), out.Take());
+}
+
+Bytes LineShape4(uint16_t id, const std::vector<Point>& points, const LineSpec& line) {
+    BitWriter out;
+    out.U16(id);
+    for (int bounds = 0; bounds < 2; ++bounds) {
+        WriteRect(out, 0, 11000, 0, 8000);
+    }
+    out.U8(0);
+    out.U8(0); // no fill styles
+    out.U8(1);
+    out.U16(line.width);
+    out.Bits(line.startCap, 2);
+    out.Bits(line.join, 2);
+    out.Bits(line.fill.has_value(), 1);
+    out.Bits(line.noHorizontalScale, 1);
+    out.Bits(line.noVerticalScale, 1);
+    out.Bits(0, 6);
+    out.Bits(line.noClose, 1);
+    out.Bits(line.endCap, 2);
+    if (line.join == 2) {
+        out.U16(line.miterLimit);
+    }
+    if (line.fill) {
+        WriteGradientFill(out, 4, *line.fill);
+    } else {
+        WriteColor(out, line.color, true);
+    }
+    out.Bits(0, 4);
+    out.Bits(1, 4);
+    out.Bits(0, 1);
+    out.Bits(0x09, 5); // line style and move to
+    out.Bits(kFieldBits, 5);
+    out.SignedBits(points.front().x, kFieldBits);
+    out.SignedBits(points.front().y, kFieldBits);
+    out.Bits(1, 1);
+    for (size_t index = 1; index < points.size(); ++index) {
+        out.Bits(1, 1);
+        out.Bits(1, 1);
+        out.Bits(kEdgeBits - 2, 4);
+        out.Bits(1, 1);
+        out.SignedBits(points[index].x - points[index - 1].x, kEdgeBits);
+        out.SignedBits(points[index].y - points[index - 1].y, kEdgeBits);
+    }
+    out.Bits(0, 6);
+    return TagBytes(83, out.Take());
+}
+
+namespace {
+
+void WriteMorphGradient(BitWriter& out, const GradientSpec& start, const GradientSpec& end) {
+    out.U8(start.fillType);
+    for (const GradientSpec* gradient : {&start, &end}) {
+        Placement matrix;
+        matrix.scaleX = matrix.scaleY = gradient->scale;
+        matrix.translateX = gradient->translateX;
+        matrix.translateY = gradient->translateY;
+        WriteMatrix(out, matrix);
+    }
+    out.U8(uint8_t(start.modes | start.stops.size()));
+    for (size_t index = 0; index < start.stops.size(); ++index) {
+        out.U8(start.stops[index].ratio);
+        WriteColor(out, start.stops[index].color, true);
+        out.U8(end.stops[index].ratio);
+        WriteColor(out, end.stops[index].color, true);
+    }
+}
+
+// A SHAPE of one rectangle: with the styles set in its first style change,
+// or with only the move, as a tween's end shape has it.
+void WriteMorphEdges(BitWriter& out, const MorphEnd& rectangle, bool withStyles, bool withLine) {
+    out.Bits(withStyles, 4);
+    out.Bits(withStyles && withLine, 4);
+    out.Bits(0, 1);
+    out.Bits(withStyles ? (withLine ? 0x0D : 0x05) : 0x01, 5);
+    out.Bits(kFieldBits, 5);
+    out.SignedBits(rectangle.xmin, kFieldBits);
+    out.SignedBits(rectangle.ymin, kFieldBits);
+    if (withStyles) {
+        out.Bits(1, 1);
+        if (withLine) {
+            out.Bits(1, 1);
+        }
+    }
+    const int32_t deltas[4][2] = {{rectangle.xmax - rectangle.xmin, 0},
+                                  {0, rectangle.ymax - rectangle.ymin},
+                                  {rectangle.xmin - rectangle.xmax, 0},
+                                  {0, rectangle.ymin - rectangle.ymax}};
+    for (const auto& delta : deltas) {
+        out.Bits(1, 1);
+        out.Bits(1, 1);
+        out.Bits(kEdgeBits - 2, 4);
+        out.Bits(1, 1);
+        out.SignedBits(delta[0], kEdgeBits);
+        out.SignedBits(delta[1], kEdgeBits);
+    }
+    out.Bits(0, 6);
+    out.Align();
+}
+
+} // namespace
+
+Bytes MorphRectangle(int version, uint16_t id, const MorphEnd& start, const MorphEnd& end,
+                     bool withLine) {
+    BitWriter out;
+    out.U16(id);
+    for (const MorphEnd* rectangle : {&start, &end}) {
+        WriteRect(out, rectangle->xmin, rectangle->xmax, rectangle->ymin, rectangle->ymax);
+    }
+    if (version == 2) {
+        for (const MorphEnd* rectangle : {&start, &end}) {
+            WriteRect(out, rectangle->xmin, rectangle->xmax, rectangle->ymin, rectangle->ymax);
+        }
+        out.U8(0);
+    }
+    BitWriter styles;
+    styles.U8(1);
+    if (start.gradient) {
+        WriteMorphGradient(styles, *start.gradient, *end.gradient);
+    } else {
+        styles.U8(0);
+        WriteColor(styles, start.color, true);
+        WriteColor(styles, end.color, true);
+    }
+    styles.U8(withLine ? 1 : 0);
+    if (withLine) {
+        styles.U16(start.lineWidth);
+        styles.U16(end.lineWidth);
+        if (version == 2) {
+            styles.U16(0); // round caps and joins, a colour
+        }
+        WriteColor(styles, start.lineColor, true);
+        WriteColor(styles, end.lineColor, true);
+    }
+    BitWriter startEdges;
+    WriteMorphEdges(startEdges, start, true, withLine);
+    const Bytes styleBytes = styles.Take();
+    const Bytes startBytes = startEdges.Take();
+    out.U32(uint32_t(styleBytes.size() + startBytes.size()));
+    out.Append(styleBytes);
+    out.Append(startBytes);
+    WriteMorphEdges(out, end, false, false);
+    return TagBytes(version == 2 ? 84 : 46, out.Take());
+}
+
+Bytes GradientRectangleShape(int version, uint16_t id, int32_t width, int32_t height,
+                             const GradientSpec& gradient) {
+    BitWriter out;
+    out.U16(id);
+    WriteRect(out, 0, width, 0, height);
+    if (version == 4) {
+        WriteRect(out, 0, width, 0, height);
+        out.U8(0);
+    }
+    out.U8(1);
+    WriteGradientFill(out, version, gradient);
+    out.U8(0);
+    out.Bits(1, 4);
+    out.Bits(0, 4);
+    WriteRectangleRecords(out, 0, 0, width, height);
     return TagBytes(ShapeCode(version), out.Take());
 }
 
@@ -269,23 +447,53 @@ Bytes OutlineEditText(uint16_t id, uint16_t fontId, uint16_t height, const std::
     return TagBytes(37, out.Take());
 }
 
-Bytes PlaceObject2(const Placement& placement) {
-    BitWriter out;
+namespace {
+
+// The flags byte of PlaceObject2 and 3, and the fields after the depth.
+uint8_t PlaceFlags(const Placement& placement) {
     const bool hasCharacter = placement.characterId != 0;
-    out.U8(uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.colorTransform ? 0x08 : 0) | 0x04 |
-                   (hasCharacter ? 0x02 : 0) | (hasCharacter ? 0 : 0x01)));
-    out.U16(placement.depth);
-    if (hasCharacter) {
+    return uint8_t((placement.clipDepth ? 0x40 : 0) | (placement.ratio ? 0x10 : 0) |
+                   (placement.colorTransform ? 0x08 : 0) | 0x04 | (hasCharacter ? 0x02 : 0) |
+                   (hasCharacter ? 0 : 0x01));
+}
+
+void WritePlaceFields(BitWriter& out, const Placement& placement) {
+    if (placement.characterId != 0) {
         out.U16(placement.characterId);
     }
     WriteMatrix(out, placement);
     if (placement.colorTransform) {
         WriteColorTransform(out, *placement.colorTransform);
     }
+    if (placement.ratio) {
+        out.U16(*placement.ratio);
+    }
     if (placement.clipDepth) {
         out.U16(placement.clipDepth);
     }
+}
+
+} // namespace
+
+Bytes PlaceObject2(const Placement& placement) {
+    BitWriter out;
+    out.U8(PlaceFlags(placement));
+    out.U16(placement.depth);
+    WritePlaceFields(out, placement);
     return TagBytes(26, out.Take());
+}
+
+Bytes PlaceObject3(const Placement& placement, uint8_t blendMode, const Bytes& filters) {
+    BitWriter out;
+    out.U8(PlaceFlags(placement));
+    out.U8(uint8_t((blendMode ? 0x02 : 0) | (filters.empty() ? 0 : 0x01)));
+    out.U16(placement.depth);
+    WritePlaceFields(out, placement);
+    out.Append(filters);
+    if (blendMode) {
+        out.U8(blendMode);
+    }
+    return TagBytes(70, out.Take());
 }
 
 Bytes PlaceObject1(uint16_t depth, uint16_t characterId, int32_t translateX, int32_t translateY) {
@@ -319,6 +527,10 @@ Bytes SpriteTag(uint16_t id, uint16_t frameCount, const Bytes& tags) {
     return TagBytes(
         39, Concat({{uint8_t(id), uint8_t(id >> 8), uint8_t(frameCount), uint8_t(frameCount >> 8)},
                     tags}));
+}
+
+Bytes MovieOf(std::initializer_list<Bytes> tags, uint16_t frames) {
+    return MovieBytes(Concat({Concat(tags), EndTag()}), frames);
 }
 
 Bytes Compress(const Bytes& movie) {

@@ -7,6 +7,8 @@
 
 #include "viewer/player/Player.h"
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 
@@ -35,6 +37,18 @@ std::string CheckPixels(const QImage& image, const std::vector<ExpectedPixel>& p
 // Whether any pixel in the rectangle differs from `background` by more than
 // the tolerance: something was drawn there.
 bool DrawnIn(const QImage& image, const QRect& area, const QColor& background, int tolerance = 24);
+
+// One hand-made movie and the pixels its first frame shows, a row of the
+// tables of feature movies; each also plays without a problem logged. The
+// tables are instantiations of MoviePixels, one per feature.
+struct MovieCase {
+    const char* name;
+    Bytes movie;
+    std::vector<ExpectedPixel> pixels;
+};
+void PrintTo(const MovieCase& movieCase, std::ostream* out);
+std::string MovieCaseName(const testing::TestParamInfo<MovieCase>& info);
+class MoviePixels : public testing::TestWithParam<MovieCase> {};
 
 // The bytes of a file.
 Bytes BytesOfFile(const std::filesystem::path& path);

@@ -45,6 +45,12 @@ std::string CheckPixels(const QImage& image, const std::vector<ExpectedPixel>& p
     return mismatches.str();
 }
 
+void PrintTo(const MovieCase& movieCase, std::ostream* out) { *out << movieCase.name; }
+
+std::string MovieCaseName(const testing::TestParamInfo<MovieCase>& info) {
+    return TestNameOf(info.param.name);
+}
+
 bool DrawnIn(const QImage& image, const QRect& area, const QColor& background, int tolerance) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {

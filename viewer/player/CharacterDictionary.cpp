@@ -18,6 +18,11 @@ size_t SizeOf(const swf::DefineEditText& text) {
 }
 template <class T> size_t SizeOf(const T& decoded) { return decoded.DecodedBytes(); }
 
+// How the problem log names a character: "character 4 (DefineShape3)".
+std::string CharacterName(uint16_t id, const swf::TagEntry& tag) {
+    return "character " + std::to_string(id) + " (" + std::string(swf::TagName(tag.code)) + ")";
+}
+
 } // namespace
 
 CharacterDictionary::CharacterDictionary(swf::MovieIndex& movie, ProblemLog& problems)
@@ -42,7 +47,7 @@ const T* CharacterDictionary::Find(uint16_t id, CharacterKind kind, DecodeFuncti
             Account(*decoded, tag);
         } catch (const swf::ReadError& error) {
             *decoded = std::monostate{};
-            m_problems.Add(error);
+            m_problems.Add(error, CharacterName(id, tag) + " is left out");
         }
         cached = m_decoded.emplace(id, std::move(decoded)).first;
     }
@@ -63,11 +68,26 @@ void CharacterDictionary::Account(Decoded& decoded, const swf::TagEntry& tag) {
     m_decodedBytes += bytes;
 }
 
-const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
-    return Find<swf::ShapeGeometry>(id, CharacterKind::Shape, [this](const swf::TagEntry& tag) {
+template <class Drawing, class ReadFunction>
+const Drawing* CharacterDictionary::FindDrawing(uint16_t id, CharacterKind kind,
+                                                ReadFunction read) {
+    return Find<Drawing>(id, kind, [this, id, read](const swf::TagEntry& tag) {
         swf::Reader body = m_movie.BodyReader(tag);
-        return swf::ReadShapeGeometry(body, tag.code);
+        Drawing drawing = read(body, tag.code);
+        if (drawing.damage) {
+            m_problems.Add(*drawing.damage,
+                           CharacterName(id, tag) + " is drawn as far as it could be read");
+        }
+        return drawing;
     });
+}
+
+const swf::ShapeGeometry* CharacterDictionary::Shape(uint16_t id) {
+    return FindDrawing<swf::ShapeGeometry>(id, CharacterKind::Shape, swf::ReadShapeGeometry);
+}
+
+const swf::MorphGeometry* CharacterDictionary::Morph(uint16_t id) {
+    return FindDrawing<swf::MorphGeometry>(id, CharacterKind::Morph, swf::ReadMorphGeometry);
 }
 
 const swf::DecodedBitmap* CharacterDictionary::Bitmap(uint16_t id) {
@@ -157,11 +177,12 @@ std::optional<swf::SoundDefinition> CharacterDictionary::Sound(uint16_t id) {
     if (KindOf(id) != CharacterKind::Sound) {
         return std::nullopt;
     }
+    const swf::TagEntry& tag = m_movie.definitions.at(id);
     try {
-        swf::Reader body = m_movie.BodyReader(m_movie.definitions.at(id));
+        swf::Reader body = m_movie.BodyReader(tag);
         return swf::ReadSoundDefinition(body);
     } catch (const swf::ReadError& error) {
-        m_problems.Add(error);
+        m_problems.Add(error, CharacterName(id, tag) + " is not played");
         return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include "viewer/swf/DecodedBitmap.h"
 #include "viewer/swf/EditText.h"
 #include "viewer/swf/FontDefinition.h"
+#include "viewer/swf/MorphGeometry.h"
 #include "viewer/swf/MovieIndex.h"
 #include "viewer/swf/ShapeGeometry.h"
 #include "viewer/swf/Sound.h"
@@ -31,6 +32,7 @@ public:
 
     CharacterKind KindOf(uint16_t id) const;
     const swf::ShapeGeometry* Shape(uint16_t id);
+    const swf::MorphGeometry* Morph(uint16_t id);
     const swf::DecodedBitmap* Bitmap(uint16_t id);
     const swf::FontDefinition* Font(uint16_t id);
     const swf::StaticText* Text(uint16_t id);
@@ -42,12 +44,16 @@ public:
     size_t DecodedBytes() const { return m_decodedBytes; }
 
 private:
-    using Decoded =
-        std::variant<std::monostate, swf::ShapeGeometry, swf::DecodedBitmap, swf::FontDefinition,
-                     swf::StaticText, swf::DefineEditText, ButtonDefinition, SpriteDefinition>;
+    using Decoded = std::variant<std::monostate, swf::ShapeGeometry, swf::MorphGeometry,
+                                 swf::DecodedBitmap, swf::FontDefinition, swf::StaticText,
+                                 swf::DefineEditText, ButtonDefinition, SpriteDefinition>;
 
     template <class T, class DecodeFunction>
     const T* Find(uint16_t id, CharacterKind kind, DecodeFunction decode);
+    // A shape or tween, kept as far as it could be read; the log says when
+    // that is not the whole of it.
+    template <class Drawing, class ReadFunction>
+    const Drawing* FindDrawing(uint16_t id, CharacterKind kind, ReadFunction read);
     void Account(Decoded& decoded, const swf::TagEntry& tag);
 
     swf::FontDefinition DecodeFont(const swf::TagEntry& tag);

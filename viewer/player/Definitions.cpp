@@ -12,6 +12,9 @@ CharacterKind KindOfTag(uint16_t tagCode) {
     case DefineShape3:
     case DefineShape4:
         return CharacterKind::Shape;
+    case DefineMorphShape:
+    case DefineMorphShape2:
+        return CharacterKind::Morph;
     case DefineBits:
     case DefineBitsJpeg2:
     case DefineBitsJpeg3:

@@ -14,6 +14,7 @@ namespace player {
 enum class CharacterKind : uint8_t {
     None,
     Shape,
+    Morph,
     Bitmap,
     Font,
     Text,

@@ -63,6 +63,9 @@ struct DisplayObject {
     std::string name;
     // Non-zero for a clip layer: it masks the depths above it up to this one.
     uint16_t clipDepth = 0;
+    // PlaceObject3's blend mode (swf::BlendMode), how the object is
+    // composed with what lies under it.
+    uint8_t blendMode = 0;
     // A sprite's own timeline; shared so that queued actions can tell when
     // the sprite is gone.
     std::shared_ptr<Timeline> sprite;

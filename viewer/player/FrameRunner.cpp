@@ -227,6 +227,15 @@ void FrameRunner::Place(Timeline& timeline, const swf::PlaceObject2& placement,
         object.colorTransform = ColorTransform::FromSwf(*placement.colorTransform);
     }
     object.ratio = placement.ratio.value_or(object.ratio);
+    object.blendMode = placement.blendMode.value_or(object.blendMode);
+    if (placement.filterCount > 0) {
+        m_problems.Add(swf::ReadProblem::Unsupported,
+                       std::to_string(placement.filterCount) +
+                           " filter(s) of the object at depth " + std::to_string(placement.depth) +
+                           " (" + std::string(swf::TagName(tag.code)) + " at byte " +
+                           std::to_string(tag.bodyOffset) +
+                           ") are left out; the object is drawn without them");
+    }
     object.name = placement.name.value_or(object.name);
     object.clipDepth = placement.clipDepth.value_or(object.clipDepth);
 }

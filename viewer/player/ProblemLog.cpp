@@ -8,6 +8,10 @@ void ProblemLog::Add(const swf::ReadError& error) {
     Add(Problem{error.problem(), error.what(), error.details()});
 }
 
+void ProblemLog::Add(const swf::ReadError& error, const std::string& consequence) {
+    Add(Problem{error.problem(), error.what(), error.details() + "; " + consequence});
+}
+
 void ProblemLog::Add(swf::ReadProblem kind, const std::string& details) {
     Add(Problem{kind, swf::PeopleWords(kind), details});
 }

@@ -26,6 +26,9 @@ public:
     static constexpr size_t kMaxEntries = 100;
 
     void Add(const swf::ReadError& error);
+    // The same, with what became of the part that could not be read
+    // ("character 4 (DefineShape3) is left out") after the details.
+    void Add(const swf::ReadError& error, const std::string& consequence);
     // A limit met while playing, outside any reading.
     void Add(swf::ReadProblem kind, const std::string& details);
     // A problem in words of its own, for what is not read from the movie

@@ -1,5 +1,6 @@
 #include "viewer/render/FillPainter.h"
 
+#include "viewer/render/GradientStops.h"
 #include "viewer/render/QtConversions.h"
 
 #include <QLinearGradient>
@@ -13,7 +14,6 @@ namespace {
 
 // Gradients are defined on a square of 32768 twips centred on the origin.
 constexpr double kGradientHalf = 16384.0;
-constexpr double kRatioUnit = 255.0;
 constexpr double kFocalUnit = 256.0;
 
 bool IsRepeating(uint8_t type) {
@@ -25,20 +25,34 @@ bool IsSmoothed(uint8_t type) {
     return type == swf::FillType::RepeatingBitmap || type == swf::FillType::ClippedBitmap;
 }
 
+QGradient::Spread SpreadOf(swf::GradientSpread spread) {
+    switch (spread) {
+    case swf::GradientSpread::Reflect:
+        return QGradient::ReflectSpread;
+    case swf::GradientSpread::Repeat:
+        return QGradient::RepeatSpread;
+    default:
+        return QGradient::PadSpread;
+    }
+}
+
+// A gradient without stops draws nothing; Qt would fill in black to white.
 QBrush GradientBrush(const swf::GradientFill& fill, const player::ColorTransform& transform) {
-    QGradientStops stops;
-    for (const swf::GradientRecord& record : fill.gradient) {
-        stops.append({record.ratio / kRatioUnit, Transformed(record.color, transform)});
+    const QGradientStops stops = GradientStops(fill.gradient, fill.interpolation, transform);
+    if (stops.isEmpty()) {
+        return QBrush(Qt::transparent);
     }
     QBrush brush;
     if (fill.type == swf::FillType::LinearGradient) {
         QLinearGradient gradient(-kGradientHalf, 0, kGradientHalf, 0);
         gradient.setStops(stops);
+        gradient.setSpread(SpreadOf(fill.spread));
         brush = QBrush(gradient);
     } else {
         const double focus = std::clamp(fill.focalPoint / kFocalUnit, -1.0, 1.0) * kGradientHalf;
         QRadialGradient gradient(QPointF(0, 0), kGradientHalf, QPointF(focus, 0));
         gradient.setStops(stops);
+        gradient.setSpread(SpreadOf(fill.spread));
         brush = QBrush(gradient);
     }
     brush.setTransform(ToQt(player::Matrix2D::FromSwf(fill.matrix)));

@@ -35,7 +35,7 @@ struct ActiveClip {
 FrameRenderer::FrameRenderer(player::Player& player)
     : m_player(player), m_dictionary(player.Dictionary()), m_images(m_dictionary),
       m_glyphs(m_dictionary), m_fills(m_images), m_strokes(m_fills),
-      m_texts(m_dictionary, m_glyphs) {}
+      m_texts(m_dictionary, m_glyphs), m_morphs(m_dictionary) {}
 
 QTransform FrameRenderer::StageTransform(const swf::Rect& stage, const QRectF& target) {
     const double width = std::max(1, stage.xmax - stage.xmin);
@@ -56,6 +56,7 @@ void FrameRenderer::Render(QPainter& painter, const QRectF& target,
         target, background.value_or(QColor(stageColor.red, stageColor.green, stageColor.blue)));
     const swf::Rect& stage = m_player.Movie().header.frameRect;
     const QTransform stageTransform = StageTransform(stage, target);
+    m_stageScale = stageTransform.m11();
     painter.setClipRect(stageTransform.mapRect(ToQt(stage)));
     PaintList(painter, m_player.Root().Objects(), {stageTransform, {}, 0});
     painter.restore();
@@ -84,15 +85,25 @@ void FrameRenderer::PaintList(QPainter& painter, const player::DisplayList& obje
             continue;
         }
         if (clips.empty()) {
-            PaintObject(painter, object, state);
+            PaintBlended(painter, object, state);
             continue;
         }
         painter.save();
         painter.resetTransform();
         painter.setClipPath(clips.back().area, Qt::IntersectClip);
-        PaintObject(painter, object, state);
+        PaintBlended(painter, object, state);
         painter.restore();
     }
+}
+
+void FrameRenderer::PaintBlended(QPainter& painter, const player::DisplayObject& object,
+                                 const DrawState& state) {
+    if (!BlendCompositor::NeedsLayer(object.blendMode)) {
+        PaintObject(painter, object, state);
+        return;
+    }
+    m_blends.Draw(painter, object.blendMode,
+                  [&](QPainter& layer) { PaintObject(layer, object, state); });
 }
 
 void FrameRenderer::PaintObject(QPainter& painter, const player::DisplayObject& object,
@@ -102,16 +113,21 @@ void FrameRenderer::PaintObject(QPainter& painter, const player::DisplayObject& 
     } else if (m_dictionary.KindOf(object.characterId) == player::CharacterKind::Button) {
         PaintButton(painter, object, state);
     } else {
-        PaintCharacter(painter, object.characterId, state);
+        PaintCharacter(painter, object.characterId, object.ratio, state);
     }
 }
 
-void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId,
+void FrameRenderer::PaintCharacter(QPainter& painter, uint16_t characterId, uint16_t ratio,
                                    const DrawState& state) {
     painter.setTransform(state.world);
     switch (m_dictionary.KindOf(characterId)) {
     case player::CharacterKind::Shape:
         if (const BuiltShape* shape = Shape(characterId)) {
+            PaintShape(painter, *shape, state);
+        }
+        break;
+    case player::CharacterKind::Morph:
+        if (const BuiltShape* shape = m_morphs.At(characterId, ratio)) {
             PaintShape(painter, *shape, state);
         }
         break;
@@ -142,7 +158,7 @@ void FrameRenderer::PaintShape(QPainter& painter, const BuiltShape& shape, const
             m_fills.Fill(painter, fill.path, *fill.style, state.color);
         }
         for (const LinePath& line : layer.lines) {
-            m_strokes.Stroke(painter, line.path, *line.style, state.color);
+            m_strokes.Stroke(painter, line.path, *line.style, state.color, m_stageScale);
         }
     }
 }
@@ -169,7 +185,7 @@ void FrameRenderer::PaintButton(QPainter& painter, const player::DisplayObject& 
             player::ColorTransform::FromSwf(record->colorTransform));
         const DrawState recordState{ToQt(player::Matrix2D::FromSwf(record->matrix)) * state.world,
                                     state.color * recordColor, state.nesting};
-        PaintCharacter(painter, record->characterId, recordState);
+        PaintCharacter(painter, record->characterId, 0, recordState);
     }
 }
 
@@ -187,6 +203,9 @@ QPainterPath FrameRenderer::Outline(const player::DisplayObject& object, const Q
     }
     if (const BuiltShape* shape = Shape(object.characterId)) {
         return world.map(shape->outline);
+    }
+    if (const BuiltShape* morph = m_morphs.At(object.characterId, object.ratio)) {
+        return world.map(morph->outline);
     }
     if (const swf::StaticText* text = m_dictionary.Text(object.characterId)) {
         return world.map(m_texts.StaticOutline(*text));

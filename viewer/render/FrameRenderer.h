@@ -4,8 +4,10 @@
 #include "viewer/player/DisplayObject.h"
 #include "viewer/player/Player.h"
 #include "viewer/render/BitmapImages.h"
+#include "viewer/render/BlendCompositor.h"
 #include "viewer/render/FillPainter.h"
 #include "viewer/render/GlyphPaths.h"
+#include "viewer/render/MorphShapes.h"
 #include "viewer/render/ShapePaths.h"
 #include "viewer/render/StrokePainter.h"
 #include "viewer/render/TextPainter.h"
@@ -45,9 +47,14 @@ private:
     };
 
     void PaintList(QPainter& painter, const player::DisplayList& objects, const DrawState& parent);
+    // An object with its blend mode.
+    void PaintBlended(QPainter& painter, const player::DisplayObject& object,
+                      const DrawState& state);
     void PaintObject(QPainter& painter, const player::DisplayObject& object,
                      const DrawState& state);
-    void PaintCharacter(QPainter& painter, uint16_t characterId, const DrawState& state);
+    // `ratio` is the placement's, for shape tweens.
+    void PaintCharacter(QPainter& painter, uint16_t characterId, uint16_t ratio,
+                        const DrawState& state);
     void PaintShape(QPainter& painter, const BuiltShape& shape, const DrawState& state);
     void PaintButton(QPainter& painter, const player::DisplayObject& object,
                      const DrawState& state);
@@ -64,6 +71,10 @@ private:
     StrokePainter m_strokes;
     TextPainter m_texts;
     std::unordered_map<uint16_t, BuiltShape> m_shapes;
+    MorphShapes m_morphs;
+    BlendCompositor m_blends;
+    // Device pixels per twip of the stage in the frame being drawn.
+    double m_stageScale = 1.0;
 };
 
 } // namespace render

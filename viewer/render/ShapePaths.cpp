@@ -69,20 +69,34 @@ QPainterPath JoinContours(const std::vector<DirectedEdge>& edges) {
     return path;
 }
 
+// How far the end of a path that must stay open is kept from its start, in
+// twips: Qt joins the ends of a path that comes back to its start exactly.
+constexpr double kOpenEndGap = 1.0 / 64;
+
 // Line edges of one style in record order; a gap starts a new subpath.
-QPainterPath JoinLines(const std::vector<DirectedEdge>& edges) {
+QPainterPath JoinLines(const std::vector<DirectedEdge>& edges, bool noClose) {
     QPainterPath path;
     bool open = false;
-    int32_t lastX = 0, lastY = 0;
+    int32_t startX = 0, startY = 0, lastX = 0, lastY = 0;
+    const auto keepEndsApart = [&] {
+        if (open && noClose && lastX == startX && lastY == startY) {
+            const int last = path.elementCount() - 1;
+            path.setElementPositionAt(last, lastX + kOpenEndGap, lastY);
+        }
+    };
     for (const DirectedEdge& edge : edges) {
         if (!open || edge.fromX != lastX || edge.fromY != lastY) {
+            keepEndsApart();
             path.moveTo(edge.fromX, edge.fromY);
             open = true;
+            startX = edge.fromX;
+            startY = edge.fromY;
         }
         AppendEdge(path, edge);
         lastX = edge.toX;
         lastY = edge.toY;
     }
+    keepEndsApart();
     return path;
 }
 
@@ -124,7 +138,7 @@ BuiltShape BuildShape(const swf::ShapeGeometry& geometry) {
     for (const auto& [key, edges] : lines) {
         const auto* style = StyleAt(geometry.styleGroups[key.first].lineStyles, key.second);
         if (style) {
-            shape.layers[key.first].lines.push_back({JoinLines(edges), style});
+            shape.layers[key.first].lines.push_back({JoinLines(edges, style->noClose), style});
         }
     }
     return shape;

@@ -20,6 +20,8 @@ bool IsDefinition(uint16_t code) {
     case TagCode::DefineShape2:
     case TagCode::DefineShape3:
     case TagCode::DefineShape4:
+    case TagCode::DefineMorphShape:
+    case TagCode::DefineMorphShape2:
     case TagCode::DefineBits:
     case TagCode::DefineBitsJpeg2:
     case TagCode::DefineBitsJpeg3:

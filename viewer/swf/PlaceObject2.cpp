@@ -52,6 +52,63 @@ void ReadPlaceFields(Reader& body, const PlaceFlags& flags, PlaceObject2& tag) {
 
 constexpr uint8_t kHasClassName = 0x08;
 constexpr uint8_t kHasImage = 0x10;
+constexpr uint8_t kHasBlendMode = 0x02;
+constexpr uint8_t kHasFilterList = 0x01;
+
+// The filter kinds of a FILTERLIST and the bytes each takes after its kind
+// byte, where that is fixed.
+namespace Filter {
+constexpr uint8_t DropShadow = 0, Blur = 1, Glow = 2, Bevel = 3, GradientGlow = 4;
+constexpr uint8_t Convolution = 5, ColorMatrix = 6, GradientBevel = 7;
+} // namespace Filter
+constexpr size_t kFloatBytes = 4;
+// Blur x and y, angle, distance, strength and flags of the gradient filters.
+constexpr size_t kGradientFilterTail = 4 + 4 + 4 + 4 + 2 + 1;
+constexpr size_t kColorMatrixTerms = 20;
+
+size_t FixedFilterBytes(uint8_t kind) {
+    switch (kind) {
+    case Filter::DropShadow:
+        return 23;
+    case Filter::Blur:
+        return 9;
+    case Filter::Glow:
+        return 15;
+    case Filter::Bevel:
+        return 27;
+    default:
+        return kColorMatrixTerms * kFloatBytes;
+    }
+}
+
+// Reads past one filter of a FILTERLIST.
+void SkipFilter(Reader& body) {
+    const uint8_t kind = body.U8();
+    switch (kind) {
+    case Filter::GradientGlow:
+    case Filter::GradientBevel: {
+        const size_t colors = body.U8();
+        body.Bytes(colors * 5 + kGradientFilterTail); // RGBA and ratio per colour
+        break;
+    }
+    case Filter::Convolution: {
+        const size_t columns = body.U8();
+        const size_t rows = body.U8();
+        // divisor, bias, the matrix, default colour and flags
+        body.Bytes(2 * kFloatBytes + columns * rows * kFloatBytes + 4 + 1);
+        break;
+    }
+    case Filter::DropShadow:
+    case Filter::Blur:
+    case Filter::Glow:
+    case Filter::Bevel:
+    case Filter::ColorMatrix:
+        body.Bytes(FixedFilterBytes(kind));
+        break;
+    default:
+        body.Fail("unknown filter kind " + std::to_string(kind));
+    }
+}
 
 PlaceObject2 ReadPlaceObject3(Reader& body) {
     const PlaceFlags flags = ReadPlaceFlags(body);
@@ -63,6 +120,15 @@ PlaceObject2 ReadPlaceObject3(Reader& body) {
         body.String();
     }
     ReadPlaceFields(body, flags, tag);
+    if (moreFlags & kHasFilterList) {
+        tag.filterCount = body.U8();
+        for (size_t index = 0; index < tag.filterCount; ++index) {
+            SkipFilter(body);
+        }
+    }
+    if (moreFlags & kHasBlendMode) {
+        tag.blendMode = body.U8();
+    }
     return tag;
 }
 

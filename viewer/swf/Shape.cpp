@@ -11,16 +11,6 @@ namespace swf {
 
 namespace {
 
-// Style arrays give their count in one byte; from DefineShape2 on, 0xFF
-// announces a 16-bit count instead.
-size_t ReadStyleCount(Reader& reader, ShapeVersion version) {
-    size_t count = reader.U8();
-    if (count == 0xFF && version >= ShapeVersion::Shape2) {
-        count = reader.U16();
-    }
-    return count;
-}
-
 // DefineShape3 and 4 colours carry alpha; the older forms are opaque RGB.
 Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
     if (version >= ShapeVersion::Shape3) {
@@ -30,21 +20,17 @@ Rgba ReadStyleColor(Reader& reader, ShapeVersion version) {
     return {color.red, color.green, color.blue, 0xFF};
 }
 
-constexpr uint8_t kGradientCountBits = 0x0F;
-
-std::vector<GradientRecord> ReadGradient(Reader& reader, ShapeVersion version) {
-    size_t count = reader.U8();
-    if (version == ShapeVersion::Shape4) {
-        count &= kGradientCountBits;
-    }
-    std::vector<GradientRecord> records;
-    for (size_t index = 0; index < count; ++index) {
+// The gradient's records after its mode byte, read into `fill`.
+void ReadGradient(Reader& reader, ShapeVersion version, GradientFill& fill) {
+    const GradientModes modes = ReadGradientModes(reader, version);
+    fill.spread = modes.spread;
+    fill.interpolation = modes.interpolation;
+    for (size_t index = 0; index < modes.count; ++index) {
         GradientRecord record;
         record.ratio = reader.U8();
         record.color = ReadStyleColor(reader, version);
-        records.push_back(record);
+        fill.gradient.push_back(record);
     }
-    return records;
 }
 
 FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
@@ -56,7 +42,7 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
     case FillType::RadialGradient:
     case FillType::FocalRadialGradient: {
         GradientFill fill{type, ReadMatrix(reader), {}};
-        fill.gradient = ReadGradient(reader, version);
+        ReadGradient(reader, version, fill);
         if (type == FillType::FocalRadialGradient) {
             fill.focalPoint = reader.S16();
         }
@@ -77,19 +63,24 @@ FillStyle ReadFillStyle(Reader& reader, ShapeVersion version) {
 
 constexpr unsigned kMiterJoin = 2;
 
-// LINESTYLE2: caps, join and an optional fill in place of the colour.
+LineCap ReadCap(Reader& reader) { return static_cast<LineCap>(std::min(reader.Bits(2), 2u)); }
+
+LineScaling ScalingOf(bool noHorizontal, bool noVertical) {
+    if (noHorizontal && noVertical) {
+        return LineScaling::None;
+    }
+    if (noHorizontal) {
+        return LineScaling::Vertical;
+    }
+    return noVertical ? LineScaling::Horizontal : LineScaling::Both;
+}
+
+// LINESTYLE2: caps, join, width scaling, closing and an optional fill in
+// place of the colour.
 LineStyle ReadLineStyle2(Reader& reader) {
     LineStyle style;
     style.width = reader.U16();
-    style.cap = static_cast<LineCap>(std::min(reader.Bits(2), 2u));
-    const unsigned join = reader.Bits(2);
-    style.join = static_cast<LineJoin>(std::min(join, 2u));
-    const bool hasFill = reader.Flag();
-    reader.Bits(11); // no horizontal/vertical scale, pixel hinting, reserved, no close, end cap
-    if (join == kMiterJoin) {
-        reader.U16(); // miter limit factor
-    }
-    if (hasFill) {
+    if (ReadLineStyle2Flags(reader, style)) {
         style.fill = ReadFillStyle(reader, ShapeVersion::Shape4);
     } else {
         style.color = ReadRgba(reader);
@@ -183,6 +174,50 @@ CurvedEdge ReadCurvedEdge(Reader& reader, uint8_t numBits) {
 }
 
 } // namespace
+
+size_t ReadStyleCount(Reader& reader, ShapeVersion version) {
+    size_t count = reader.U8();
+    if (count == 0xFF && version >= ShapeVersion::Shape2) {
+        count = reader.U16();
+    }
+    return count;
+}
+
+bool ReadLineStyle2Flags(Reader& reader, LineStyle& style) {
+    style.cap = ReadCap(reader);
+    const unsigned join = reader.Bits(2);
+    style.join = static_cast<LineJoin>(std::min(join, 2u));
+    const bool hasFill = reader.Flag();
+    const bool noHorizontalScale = reader.Flag();
+    const bool noVerticalScale = reader.Flag();
+    style.scaling = ScalingOf(noHorizontalScale, noVerticalScale);
+    reader.Bits(6); // pixel hinting, reserved
+    style.noClose = reader.Flag();
+    reader.Bits(2); // end cap: Qt draws one cap at both ends, the start one
+    if (join == kMiterJoin) {
+        style.miterLimit = reader.U16();
+    }
+    return hasFill;
+}
+
+GradientModes ReadGradientModes(Reader& reader, ShapeVersion version) {
+    const uint8_t modes = reader.U8();
+    const unsigned spread = modes >> 6;
+    const unsigned interpolation = (modes >> 4) & 0x03;
+    const bool reserved = spread > unsigned(GradientSpread::Repeat) ||
+                          interpolation > unsigned(GradientInterpolation::LinearRgb);
+    // Before DefineShape4 the byte was a plain count, and writers of that
+    // era (ours among them) wrote counts above 15 there; reserved modes can
+    // only come from such a count.
+    if (reserved && version < ShapeVersion::Shape4) {
+        return {GradientSpread::Pad, GradientInterpolation::Normal, modes};
+    }
+    return {reserved ? GradientSpread::Pad : GradientSpread(spread),
+            interpolation == unsigned(GradientInterpolation::LinearRgb)
+                ? GradientInterpolation::LinearRgb
+                : GradientInterpolation::Normal,
+            uint8_t(modes & 0x0F)};
+}
 
 ShapeStyles ReadShapeStyles(Reader& reader, ShapeVersion version) {
     ShapeStyles styles;

@@ -3,6 +3,7 @@
 #include "viewer/swf/Color.h"
 #include "viewer/swf/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -37,15 +38,26 @@ struct SolidFill {
     bool operator==(const SolidFill&) const = default;
 };
 
+// What a gradient shows beyond its first and last ratio: the end colours
+// padded out, the ramp mirrored back and forth, or the ramp repeated.
+enum class GradientSpread : uint8_t { Pad = 0, Reflect = 1, Repeat = 2 };
+// Whether colours between stops blend in the stored (sRGB) values or in
+// linear light.
+enum class GradientInterpolation : uint8_t { Normal = 0, LinearRgb = 1 };
+
 // Fill styles 0x10 (linear), 0x12 (radial) and 0x13 (focal radial). The
-// gradient's count byte is read whole up to DefineShape3, as the version 5
-// format has it; DefineShape4 keeps spread and interpolation modes in its high
-// bits. The focal point is 8.8 fixed point, -1 to 1 along the gradient's axis.
+// gradient's leading byte holds the spread (2 bits), the interpolation
+// (2 bits) and the count of stops (4 bits) in every shape version; a byte
+// with reserved modes is a plain count of up to 255 before DefineShape4 and
+// reads as Pad and Normal in it. The focal point is
+// 8.8 fixed point, -1 to 1 along the gradient's axis.
 struct GradientFill {
     uint8_t type = FillType::LinearGradient;
     Matrix matrix{};
     std::vector<GradientRecord> gradient{};
     int16_t focalPoint = 0;
+    GradientSpread spread = GradientSpread::Pad;
+    GradientInterpolation interpolation = GradientInterpolation::Normal;
     bool operator==(const GradientFill&) const = default;
 };
 
@@ -64,14 +76,27 @@ using FillStyle = std::variant<SolidFill, GradientFill, BitmapFill>;
 enum class LineCap : uint8_t { Round = 0, None = 1, Square = 2 };
 enum class LineJoin : uint8_t { Round = 0, Bevel = 1, Miter = 2 };
 
+// Which of the object's scales a line's width follows (LINESTYLE2's
+// NoHScale and NoVScale flags); older lines follow both.
+enum class LineScaling : uint8_t { Both, Horizontal, Vertical, None };
+
+// The miter limit of lines that say none: twice the width, as Qt has it.
+inline constexpr uint16_t kDefaultMiterLimit = 2 << 8;
+
 // LINESTYLE (width in twips and a colour) or LINESTYLE2, which may paint the
-// line with a fill style instead of its colour.
+// line with a fill style instead of its colour. A path that ends where it
+// started meets itself in a join, unless LINESTYLE2's NoClose flag leaves
+// its two ends apart, with their caps. The miter limit is 8.8 fixed point,
+// in line widths.
 struct LineStyle {
     uint16_t width = 0;
     Rgba color{};
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
     std::optional<FillStyle> fill{};
+    uint16_t miterLimit = kDefaultMiterLimit;
+    LineScaling scaling = LineScaling::Both;
+    bool noClose = false;
     bool operator==(const LineStyle&) const = default;
 };
 
@@ -145,6 +170,20 @@ struct ShapeHeader {
     Rect bounds{};
     ShapeStyles styles{};
 };
+
+// The leading byte of a gradient (and of a morph gradient).
+struct GradientModes {
+    GradientSpread spread = GradientSpread::Pad;
+    GradientInterpolation interpolation = GradientInterpolation::Normal;
+    uint16_t count = 0;
+};
+GradientModes ReadGradientModes(Reader& reader, ShapeVersion version);
+// The count of a style array: one byte, or from DefineShape2 on 0xFF and a
+// 16-bit count.
+size_t ReadStyleCount(Reader& reader, ShapeVersion version);
+// LINESTYLE2's flags after its width, and its miter limit, into `style`;
+// returns whether a fill style follows in place of the colour.
+bool ReadLineStyle2Flags(Reader& reader, LineStyle& style);
 
 // The version a shape tag code stands for (DefineShape to DefineShape4).
 ShapeVersion ShapeVersionOf(uint16_t tagCode);

@@ -90,6 +90,20 @@ size_t ShapeGeometry::DecodedBytes() const {
     return bytes;
 }
 
+std::optional<ReadError> ForEachRecordUntilDamage(Reader& reader, ShapeVersion version,
+                                                  uint8_t numFillBits, uint8_t numLineBits,
+                                                  const std::function<void(ShapeRecord&&)>& visit) {
+    try {
+        ForEachShapeRecord(reader, version, numFillBits, numLineBits, visit);
+    } catch (const ReadError& error) {
+        if (error.problem() != ReadProblem::Damaged) {
+            throw;
+        }
+        return error;
+    }
+    return std::nullopt;
+}
+
 ShapeGeometry ReadShapeGeometry(Reader& body, uint16_t tagCode) {
     const ShapeVersion version = ShapeVersionOf(tagCode);
     ShapeHeader header = ReadShapeHeader(body, version);
@@ -98,7 +112,8 @@ ShapeGeometry ReadShapeGeometry(Reader& body, uint16_t tagCode) {
     const uint8_t numFillBits = header.styles.numFillBits;
     const uint8_t numLineBits = header.styles.numLineBits;
     geometry.styleGroups.push_back(std::move(header.styles));
-    ForEachShapeRecord(body, version, numFillBits, numLineBits, GeometryBuilder(geometry));
+    geometry.damage = ForEachRecordUntilDamage(body, version, numFillBits, numLineBits,
+                                               GeometryBuilder(geometry));
     geometry.edges.shrink_to_fit();
     return geometry;
 }

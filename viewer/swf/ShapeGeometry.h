@@ -1,9 +1,12 @@
 #pragma once
 
+#include "viewer/swf/ReadError.h"
 #include "viewer/swf/Shape.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace swf {
@@ -29,10 +32,20 @@ struct ShapeGeometry {
     Rect bounds{};
     std::vector<ShapeStyles> styleGroups;
     std::vector<ShapeEdge> edges;
+    // Why the records end early, when they run out or turn to nonsense part
+    // way: the edges before that point are kept, as players draw them.
+    std::optional<ReadError> damage;
 
     // What the geometry costs in memory, for the decoded-memory budget.
     size_t DecodedBytes() const;
 };
+
+// ForEachShapeRecord, stopping at damage (records that run out or turn to
+// nonsense) and returning it, so that the records before it are kept. Limits
+// met are still thrown.
+std::optional<ReadError> ForEachRecordUntilDamage(Reader& reader, ShapeVersion version,
+                                                  uint8_t numFillBits, uint8_t numLineBits,
+                                                  const std::function<void(ShapeRecord&&)>& visit);
 
 // Any DefineShape tag body (DefineShape to DefineShape4, by `tagCode`).
 ShapeGeometry ReadShapeGeometry(Reader& body, uint16_t tagCode);

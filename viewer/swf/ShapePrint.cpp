@@ -30,6 +30,17 @@ template <class Style> void PrintList(std::ostream& out, const std::vector<Style
     out << "]";
 }
 
+const char* GradientName(uint8_t type) {
+    switch (type) {
+    case FillType::RadialGradient:
+        return "radial";
+    case FillType::FocalRadialGradient:
+        return "focal";
+    default:
+        return "linear";
+    }
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const FillStyle& style) {
@@ -37,10 +48,18 @@ std::ostream& operator<<(std::ostream& out, const FillStyle& style) {
         return out << "solid " << solid->color;
     }
     if (const auto* gradient = std::get_if<GradientFill>(&style)) {
-        out << (gradient->type == FillType::RadialGradient ? "radial" : "linear") << " "
-            << gradient->matrix;
+        out << GradientName(gradient->type) << " " << gradient->matrix;
         for (const GradientRecord& record : gradient->gradient) {
             out << " " << int{record.ratio} << ":" << record.color;
+        }
+        if (gradient->type == FillType::FocalRadialGradient) {
+            out << " focus " << gradient->focalPoint;
+        }
+        if (gradient->spread != GradientSpread::Pad) {
+            out << (gradient->spread == GradientSpread::Reflect ? " reflect" : " repeat");
+        }
+        if (gradient->interpolation == GradientInterpolation::LinearRgb) {
+            out << " linear-rgb";
         }
         return out;
     }

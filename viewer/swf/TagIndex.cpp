@@ -20,8 +20,11 @@ uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t offset, size_t coun
     return value;
 }
 
-// Reads the header at `offset` and checks that the body fits before `end`.
-TagEntry ReadEntry(std::span<const uint8_t> movie, size_t offset, size_t end) {
+// Reads the header at `offset`. A body that runs past `end` is cut there and
+// `cut` says so: players read a movie that stops inside a tag (a download
+// broken off) as far as it goes.
+TagEntry ReadEntry(std::span<const uint8_t> movie, size_t offset, size_t end,
+                   std::optional<ReadError>& cut) {
     if (end - offset < kShortHeaderBytes) {
         throw ReadError("truncated tag header", std::nullopt, offset);
     }
@@ -38,9 +41,11 @@ TagEntry ReadEntry(std::span<const uint8_t> movie, size_t offset, size_t end) {
         bodyOffset += kLongLengthBytes;
     }
     if (entry.length > end - bodyOffset) {
-        throw ReadError("tag length " + std::to_string(entry.length) + " runs past the end (" +
-                            std::to_string(end - bodyOffset) + " byte(s) left)",
+        cut = ReadError("tag length " + std::to_string(entry.length) + " runs past the end (" +
+                            std::to_string(end - bodyOffset) +
+                            " byte(s) left); the tag is read as far as it goes",
                         entry.code, offset);
+        entry.length = static_cast<uint32_t>(end - bodyOffset);
     }
     entry.bodyOffset = static_cast<uint32_t>(bodyOffset);
     return entry;
@@ -70,7 +75,7 @@ TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagB
     while (offset < end) {
         TagEntry entry;
         try {
-            entry = ReadEntry(movie, offset, end);
+            entry = ReadEntry(movie, offset, end, list.damage);
         } catch (const ReadError& error) {
             list.damage = error;
             break;

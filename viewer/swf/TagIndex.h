@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ struct TagEntry {
 struct TagList {
     std::vector<TagEntry> tags;
     std::vector<uint32_t> frameStarts;
-    // Why the list ends before its End tag (a tag cut short), if it does.
+    // Why the list ends before its End tag (a tag header cut short, or a body
+    // cut at the end of the data and kept as far as it goes), if it does.
     std::optional<ReadError> damage;
 
     size_t FrameCount() const { return frameStarts.size(); }
@@ -43,9 +45,10 @@ private:
 };
 
 // Indexes the tags of `movie` from `start` up to End or `end`, whichever comes
-// first. Every tag header is checked against the bytes it claims: at a tag
-// cut short the list ends there, and `damage` says so, so that a damaged
-// movie shows as far as it is sound. Frames beyond limits::kMaxFrames and
+// first. Every tag header is checked against the bytes it claims: a body cut
+// short by the end is kept as far as it goes, a header cut short ends the
+// list, and `damage` says so, so that a damaged movie shows as far as it is
+// sound. Frames beyond limits::kMaxFrames and
 // tags beyond the budget are errors. Tags after the last ShowFrame form one
 // more frame, so a list always has at least one.
 TagList IndexTags(std::span<const uint8_t> movie, size_t start, size_t end, TagBudget& budget);

@@ -40,11 +40,13 @@ inline constexpr uint16_t DefineEditText = 37;
 inline constexpr uint16_t DefineSprite = 39;
 inline constexpr uint16_t FrameLabel = 43;
 inline constexpr uint16_t SoundStreamHead2 = 45;
+inline constexpr uint16_t DefineMorphShape = 46;
 inline constexpr uint16_t DefineFont2 = 48;
 inline constexpr uint16_t DefineFontInfo2 = 62;
 inline constexpr uint16_t PlaceObject3 = 70;
 inline constexpr uint16_t DefineFont3 = 75;
 inline constexpr uint16_t DefineShape4 = 83;
+inline constexpr uint16_t DefineMorphShape2 = 84;
 } // namespace TagCode
 
 // The SWF name of a tag code ("DefineShape3"), or "Unknown".
