@@ -134,7 +134,12 @@ QWidget* ObjectPane::MakeControl(const PaneRow& row) {
 }
 
 void ObjectPane::ChooseColour(ObjectField field) {
-    if (const std::optional<QColor> chosen = m_asker.ChooseColour(ColourOf(m_colours[field])))
+    if (!m_editor || !m_index)
+        return;
+    TXMLObj object = m_editor->Document().Movie().Obj().Item(*m_index);
+    const FieldValue stored = ReadObjectField(object, *RuleOf(m_kind, field));
+    const QColor current = ColourOf(std::get<std::int32_t>(stored));
+    if (const std::optional<QColor> chosen = m_asker.ChooseColour(current))
         Store(field, StoredColour(*chosen));
 }
 
@@ -172,7 +177,6 @@ void ObjectPane::Fill() {
             // A value the list does not offer shows as its first item.
             list->setCurrentIndex(std::max(0, list->findText(text)));
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            m_colours[row.field] = *number;
             ShowSwatch(*button, ColourOf(*number));
         }
     }

@@ -66,7 +66,6 @@ private:
     CardEditor* m_editor = nullptr;
     std::optional<int> m_index;
     std::map<ObjectField, QWidget*> m_controls;
-    std::map<ObjectField, std::int32_t> m_colours;
     bool m_filling = false;
     bool m_typing = false;
 };

@@ -49,13 +49,10 @@ void PictureAnimation::Step(std::int32_t startFrame, int step) {
         break;
     }
     if (m_effect.translateEachStep) {
-        const PictureGeometry& g = m_geometry;
         const bool shaking = m_effect.modifier == PictureModifier::Shake;
         if (shaking)
             m_random.Reseed();
-        double x = RoundHalfToEven(Position(m_effect.x, step, g.stageWidth, g.width, g.CentreX()));
-        double y =
-            RoundHalfToEven(Position(m_effect.y, step, g.stageHeight, g.height, g.CentreY()));
+        auto [x, y] = StepOffset(step);
         if (shaking && m_effect.x != AxisMotion::Centred)
             x += Shake(step);
         if (shaking && m_effect.y != AxisMotion::Centred)
@@ -72,10 +69,9 @@ StageBounds PictureAnimation::RestingBounds(const StageBounds& drawn) const {
     double x = 0;
     double y = 0;
     if (m_effect.translateEachStep) {
-        x = RoundHalfToEven(Position(m_effect.x, kSteps, g.stageWidth, g.width, g.CentreX())) /
-            kTwipsPerPixel;
-        y = RoundHalfToEven(Position(m_effect.y, kSteps, g.stageHeight, g.height, g.CentreY())) /
-            kTwipsPerPixel;
+        const auto [xTwips, yTwips] = StepOffset(kSteps);
+        x = xTwips / kTwipsPerPixel;
+        y = yTwips / kTwipsPerPixel;
     } else if (m_effect.centreFirst) {
         x = g.CentreX();
         y = g.CentreY();
@@ -85,6 +81,12 @@ StageBounds PictureAnimation::RestingBounds(const StageBounds& drawn) const {
     const double height = m_effect.stretch == Stretch::Width ? drawn.height : drawn.height * factor;
     return {drawn.x + x + (drawn.width - width) / 2, drawn.y + y + (drawn.height - height) / 2,
             width, height};
+}
+
+std::pair<double, double> PictureAnimation::StepOffset(int step) const {
+    const PictureGeometry& g = m_geometry;
+    return {RoundHalfToEven(Position(m_effect.x, step, g.stageWidth, g.width, g.CentreX())),
+            RoundHalfToEven(Position(m_effect.y, step, g.stageHeight, g.height, g.CentreY()))};
 }
 
 double PictureAnimation::ScaleFactor(int step) const {

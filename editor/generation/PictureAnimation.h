@@ -4,6 +4,7 @@
 #include "editor/generation/StageBounds.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace joyvane {
 
@@ -42,6 +43,8 @@ public:
 private:
     void Step(std::int32_t startFrame, int step);
     double ScaleFactor(int step) const;
+    // A step's offset in twips, before any shake.
+    std::pair<double, double> StepOffset(int step) const;
     double Position(AxisMotion motion, int step, double stage, double size, double centre) const;
     // The shake of one moving coordinate: up to 120 pixels, dying out by
     // the last step.

@@ -30,13 +30,21 @@ ProblemNotice::ProblemNotice(const MovieWidget& movie, QWidget* parent)
             common::Guarded(common::LogFailure, [this] { ShowDetails(); }));
 }
 
-void ProblemNotice::Refresh() {
+const std::vector<player::Problem>& ProblemNotice::Problems() const {
+    static const std::vector<player::Problem> none;
     const player::ProblemLog* log = m_movie.Problems();
-    m_problems = log ? log->Entries() : std::vector<player::Problem>{};
-    m_overflowed = log && log->Overflowed();
-    setText(ProblemCount(m_problems.size(), m_overflowed));
-    setHidden(m_problems.empty());
-    if (m_details && m_problems.empty())
+    return log ? log->Entries() : none;
+}
+
+bool ProblemNotice::Overflowed() const {
+    const player::ProblemLog* log = m_movie.Problems();
+    return log && log->Overflowed();
+}
+
+void ProblemNotice::Refresh() {
+    setText(ProblemCount(Problems().size(), Overflowed()));
+    setHidden(Problems().empty());
+    if (m_details && Problems().empty())
         m_details->close();
 }
 
@@ -45,13 +53,13 @@ void ProblemNotice::Refresh() {
 void ProblemNotice::ShowDetails() {
     QStringList words;
     QStringList details;
-    for (const player::Problem& problem : m_problems) {
+    for (const player::Problem& problem : Problems()) {
         const QString said = QString::fromStdString(problem.words);
         if (!words.contains(said))
             words.append(said);
         details.append(QString::fromStdString(problem.details));
     }
-    if (m_overflowed)
+    if (Overflowed())
         details.append(tr("(More problems were found than are listed here.)"));
     if (!m_details) {
         m_details = new QMessageBox(QMessageBox::Warning, tr("Problems in this movie"), QString(),

@@ -23,16 +23,15 @@ public:
     ProblemNotice(const MovieWidget& movie, QWidget* parent);
 
     // The problems shown: the movie's, in the order they were found.
-    const std::vector<player::Problem>& Problems() const { return m_problems; }
+    const std::vector<player::Problem>& Problems() const;
     // The list and its details, in a message that stays until closed.
     void ShowDetails();
 
 private:
+    bool Overflowed() const;
     void Refresh();
 
     const MovieWidget& m_movie;
-    std::vector<player::Problem> m_problems;
-    bool m_overflowed = false;
     QPointer<QMessageBox> m_details;
 };
 
